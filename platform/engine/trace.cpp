@@ -1,0 +1,31 @@
+#include "engine/trace.h"
+
+#include <cmath>
+
+namespace engine {
+
+void Trace::emit(std::string_view ev, const Json& fields) {
+    Json event = Json::object();
+    // Time is kept to a tenth of a millisecond so traces read cleanly and stay byte-identical.
+    event["t"] = std::round(now() * 10000.0) / 10000.0;
+    event["ev"] = std::string(ev);
+    if (fields.is_object()) {
+        for (const auto& [key, value] : fields.items()) event[key] = value;
+    }
+    events_.push_back(event);
+    if (sink_) sink_(events_.back());
+}
+
+std::vector<Json> Trace::ofKind(std::string_view ev) const {
+    std::vector<Json> out;
+    for (const Json& e : events_) {
+        if (e["ev"] == ev) out.push_back(e);
+    }
+    return out;
+}
+
+std::string toLine(const Json& event) {
+    return event.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
+}
+
+}  // namespace engine

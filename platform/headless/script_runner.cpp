@@ -1,0 +1,258 @@
+#include "headless/script_runner.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/director.h"
+#include "engine/event_dispatcher.h"
+#include "engine/trace.h"
+
+namespace headless {
+
+namespace {
+
+bool parseNumber(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    const char* begin = word.data();
+    const char* end = begin + word.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool parseInt(const std::string& word, long long& out) {
+    if (word.empty()) return false;
+    const char* begin = word.data();
+    const char* end = begin + word.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::vector<std::string> splitWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    std::string w;
+    while (in >> w) words.push_back(w);
+    return words;
+}
+
+std::string trimLeft(const std::string& s) {
+    size_t i = s.find_first_not_of(" \t");
+    return i == std::string::npos ? std::string() : s.substr(i);
+}
+
+struct Form {
+    const char* verb;
+    const char* usage;
+    int numbers;        // how many numeric arguments (-1: special)
+    bool beforeStart;   // only before start
+    bool afterStart;    // only after start
+};
+
+const Form kForms[] = {
+    {"window", "window W H            window size in pixels (before start; default 640 1136)", 2, true, false},
+    {"seed", "seed N                random seed (before start)", 1, true, false},
+    {"data-dir", "data-dir PATH         folder of the settings file (before start)", -1, true, false},
+    {"answer", "answer METHOD TEXT    what the Java side returns for METHOD from now on; METHOD(N) for int argument N", -1, false, false},
+    {"start", "start                 launch the game", 0, true, false},
+    {"wait", "wait SECONDS          let time pass, a frame at a time", 1, false, true},
+    {"frames", "frames N              run N frames", 1, false, true},
+    {"tap", "tap X Y               a down, one frame, an up (design points, origin bottom left)", 2, false, true},
+    {"down", "down X Y              finger down", 2, false, true},
+    {"move", "move X Y              finger moves", 2, false, true},
+    {"up", "up X Y                finger up", 2, false, true},
+    {"drag", "drag X1 Y1 X2 Y2 S    a down, a move every frame for S seconds, an up", 5, false, true},
+    {"key", "key back | key N      a release of the back key (6) or of key code N", -1, false, true},
+    {"reward", "reward loaded|failed|earned   a reward-ad callback from the Java side", -1, false, true},
+    {"background", "background            the app goes to the background", 0, false, true},
+    {"foreground", "foreground            the app comes back", 0, false, true},
+    {"dump", "dump                  print the running scene's node tree", 0, false, true},
+};
+
+const Form* findForm(const std::string& verb) {
+    for (const Form& f : kForms) {
+        if (verb == f.verb) return &f;
+    }
+    return nullptr;
+}
+
+std::string lineError(const std::string& name, int line, const std::string& text, const std::string& why) {
+    std::ostringstream out;
+    out << name << ":" << line << ": " << why << ": " << text;
+    return out.str();
+}
+
+}  // namespace
+
+std::string scriptHelp() {
+    std::ostringstream out;
+    out << "Script commands, one a line; '#' starts a comment:\n";
+    for (const Form& f : kForms) out << "  " << f.usage << "\n";
+    return out.str();
+}
+
+ParsedScript parseScript(std::istream& in, const std::string& name) {
+    ParsedScript script;
+    std::string raw;
+    int lineNo = 0;
+    bool started = false;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string text = raw;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        // Comments end a line, except inside an answer's text, which runs to the end of the line.
+        std::string trimmed = trimLeft(text);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        std::vector<std::string> words = splitWords(trimmed);
+        ScriptCommand cmd;
+        cmd.line = lineNo;
+        cmd.verb = words[0];
+        size_t verbEnd = trimmed.find_first_of(" \t");
+        cmd.rest = verbEnd == std::string::npos ? std::string() : trimLeft(trimmed.substr(verbEnd));
+        if (cmd.verb != "answer") {
+            size_t hash = cmd.rest.find('#');
+            if (hash != std::string::npos) cmd.rest = cmd.rest.substr(0, hash);
+            words = splitWords(cmd.verb + " " + cmd.rest);
+        }
+        cmd.words.assign(words.begin() + 1, words.end());
+
+        const Form* form = findForm(cmd.verb);
+        auto fail = [&](const std::string& why) {
+            script.error = lineError(name, lineNo, raw, why);
+            script.commands.clear();
+            return script;
+        };
+        if (!form) return fail("unknown command '" + cmd.verb + "'");
+        if (form->beforeStart && started) return fail("'" + cmd.verb + "' must come before start");
+        if (form->afterStart && !started) return fail("'" + cmd.verb + "' needs a started game (add 'start' first)");
+        if (form->numbers >= 0) {
+            if (static_cast<int>(cmd.words.size()) != form->numbers)
+                return fail(std::string("expected: ") + form->usage);
+            for (const auto& w : cmd.words) {
+                double v;
+                if (!parseNumber(w, v)) return fail("not a number: '" + w + "'");
+            }
+        }
+        if (cmd.verb == "window") {
+            double w, h;
+            parseNumber(cmd.words[0], w);
+            parseNumber(cmd.words[1], h);
+            if (w < 1 || h < 1 || w > 16384 || h > 16384) return fail("window size must be 1..16384 pixels");
+        } else if (cmd.verb == "seed" || cmd.verb == "frames") {
+            long long v;
+            if (!parseInt(cmd.words[0], v) || v < 0 || v > 0xFFFFFFFFLL) return fail("expected a whole number");
+        } else if (cmd.verb == "wait" || cmd.verb == "drag") {
+            double s;
+            parseNumber(cmd.words.back(), s);
+            if (s < 0 || s > 86400) return fail("seconds must be 0..86400");
+        } else if (cmd.verb == "data-dir") {
+            if (cmd.rest.empty()) return fail("expected: data-dir PATH");
+        } else if (cmd.verb == "answer") {
+            if (cmd.words.empty()) return fail("expected: answer METHOD TEXT");
+            const std::string& method = cmd.words[0];
+            size_t open = method.find('(');
+            if (open != std::string::npos) {
+                long long arg;
+                if (method.back() != ')' || open == 0 ||
+                    !parseInt(method.substr(open + 1, method.size() - open - 2), arg) || arg < INT32_MIN ||
+                    arg > INT32_MAX)
+                    return fail("expected METHOD(N) with a whole number N");
+            }
+        } else if (cmd.verb == "key") {
+            long long code;
+            if (cmd.words.size() != 1 || (cmd.words[0] != "back" && (!parseInt(cmd.words[0], code) || code < 0 ||
+                                                                      code > 100000)))
+                return fail("expected: key back | key N");
+        } else if (cmd.verb == "reward") {
+            if (cmd.words.size() != 1 ||
+                (cmd.words[0] != "loaded" && cmd.words[0] != "failed" && cmd.words[0] != "earned"))
+                return fail("expected: reward loaded|failed|earned");
+        }
+        if (cmd.verb == "start") started = true;
+        script.commands.push_back(std::move(cmd));
+    }
+    return script;
+}
+
+int runScript(const ParsedScript& script, Options options, RunnerHooks& hooks, std::ostream& traceOut,
+              std::ostream& messages) {
+    if (!script.error.empty()) {
+        messages << script.error << "\n";
+        return 2;
+    }
+    std::unique_ptr<Platform> platform;
+    auto num = [](const std::string& w) {
+        double v = 0;
+        parseNumber(w, v);
+        return v;
+    };
+    auto pt = [&](const ScriptCommand& c, size_t i) {
+        return engine::Vec2{static_cast<float>(num(c.words[i])), static_cast<float>(num(c.words[i + 1]))};
+    };
+    for (const ScriptCommand& c : script.commands) {
+        if (platform && platform->engine().director().hasEnded()) break;
+        if (c.verb == "window") {
+            options.window = {static_cast<float>(num(c.words[0])), static_cast<float>(num(c.words[1]))};
+        } else if (c.verb == "seed") {
+            options.seed = static_cast<std::uint32_t>(num(c.words[0]));
+        } else if (c.verb == "data-dir") {
+            options.dataDir = c.rest;
+        } else if (c.verb == "answer") {
+            const std::string& method = c.words[0];
+            std::string text = trimLeft(c.rest.substr(c.rest.find(method) + method.size()));
+            std::optional<int> arg;
+            std::string name = method;
+            size_t open = method.find('(');
+            if (open != std::string::npos) {
+                name = method.substr(0, open);
+                arg = static_cast<int>(num(method.substr(open + 1, method.size() - open - 2)));
+            }
+            if (hooks.answer) hooks.answer(name, arg, text);
+        } else if (c.verb == "start") {
+            platform = std::make_unique<Platform>(options);
+            platform->trace().setSink([&traceOut](const engine::Json& e) { traceOut << engine::toLine(e) << "\n"; });
+            if (hooks.onStart) hooks.onStart(*platform);
+            if (!hooks.createApplication || !platform->launch(hooks.createApplication())) {
+                messages << "the game did not start\n";
+                if (hooks.onStop) hooks.onStop(*platform);
+                return 1;
+            }
+        } else if (c.verb == "wait") {
+            platform->wait(num(c.words[0]));
+        } else if (c.verb == "frames") {
+            platform->frames(static_cast<int>(num(c.words[0])));
+        } else if (c.verb == "tap") {
+            platform->tap(pt(c, 0));
+        } else if (c.verb == "down") {
+            platform->down(pt(c, 0));
+        } else if (c.verb == "move") {
+            platform->move(pt(c, 0));
+        } else if (c.verb == "up") {
+            platform->up(pt(c, 0));
+        } else if (c.verb == "drag") {
+            platform->drag(pt(c, 0), pt(c, 2), num(c.words[4]));
+        } else if (c.verb == "key") {
+            platform->keyRelease(c.words[0] == "back" ? engine::kKeyBack : static_cast<int>(num(c.words[0])));
+        } else if (c.verb == "reward") {
+            if (hooks.reward) hooks.reward(c.words[0]);
+        } else if (c.verb == "background") {
+            platform->background();
+        } else if (c.verb == "foreground") {
+            platform->foreground();
+        } else if (c.verb == "dump") {
+            for (const engine::Json& node : platform->dump()) {
+                engine::Json line = engine::Json::object();
+                line["t"] = std::round(platform->engine().now() * 10000.0) / 10000.0;
+                line["ev"] = "node";
+                for (const auto& [k, v] : node.items()) line[k] = v;
+                traceOut << engine::toLine(line) << "\n";
+            }
+        }
+    }
+    if (platform && hooks.onStop) hooks.onStop(*platform);
+    traceOut.flush();
+    return 0;
+}
+
+}  // namespace headless
