@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/asset_catalog.h"
+#include "engine/director.h"
+#include "engine/scene.h"
+#include "engine/view.h"
+#include "harness/harness.h"
+
+// A running scene with one layer over a small catalog of the widgets', emitters' and skeletons'
+// own assets, so the engine extras are tested without the game's catalog.
+class ExtrasTest : public ::testing::Test {
+protected:
+    ExtrasTest() : h(headless::Options{}) {
+        std::string error;
+        const bool loaded = h.engine().assets().loadText(R"({
+            "images": {"Btn.png": [100, 60], "Btn_Down.png": [110, 66], "Btn_Off.png": [100, 60],
+                       "Bar.png": [40, 300], "Stamp.png": [20, 20], "Stencil.png": [200, 200],
+                       "Page.png": [640, 1136]},
+            "particles": {"Burst.plist": 1.0, "Smoke.plist": -1, "Blink.plist": 0.25},
+            "skeletons": {"Dog_1.json": {"atlas": "Dog_1.atlas",
+                          "animations": {"idle_Normal": 2.0, "idle_walk": 1.0, "idle_happy": 1.5}}},
+            "files": ["Round.ttf"]
+        })", "extras fixture", error);
+        EXPECT_TRUE(loaded) << error;
+        engine::View* view = engine::View::create("Extras");
+        view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::ExactFit);
+        h.engine().director().setOpenGLView(view);
+        scene = engine::Scene::create();
+        layer = engine::Layer::create();
+        scene->addChild(layer);
+        h.engine().director().runWithScene(scene);
+    }
+
+    harness::Harness h;
+    engine::Scene* scene = nullptr;
+    engine::Layer* layer = nullptr;
+};
