@@ -35,6 +35,14 @@ protected:
         h.engine().director().runWithScene(scene);
     }
 
+    // The dump entry of the node named `name` (null when none).
+    engine::Json dumpEntry(const std::string& name) const {
+        for (const auto& e : h.dump()) {
+            if (e["name"] == name) return e;
+        }
+        return nullptr;
+    }
+
     harness::Harness h;
     engine::Scene* scene = nullptr;
     engine::Layer* layer = nullptr;

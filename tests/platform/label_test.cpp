@@ -25,10 +25,7 @@ TEST_F(LabelTest, KeepsItsLookAndShowsItsTextInTheDump) {
     EXPECT_TRUE(label->isBold());
     EXPECT_EQ(label->getOutlineColor(), (engine::Color4B{142, 88, 28, 255}));
     EXPECT_EQ(label->getOutlineWidth(), 2);
-    engine::Json entry;
-    for (const auto& e : h.dump()) {
-        if (e["name"] == "Percent") entry = e;
-    }
+    const engine::Json entry = dumpEntry("Percent");
     EXPECT_EQ(entry["type"], "Label");
     EXPECT_EQ(entry["text"], "57%");
     EXPECT_EQ(entry["wx"], 320);

@@ -100,10 +100,7 @@ TEST_F(ProgressTimerTest, TakesTheSpritesSizeAndShowsItsPercentInTheDump) {
     bar->setPosition(bar->getContentSize().width / 2, bar->getContentSize().height / 2);
     bar->setPercentage(33.5f);
     EXPECT_EQ(bar->getContentSize(), engine::Size(40, 300));
-    engine::Json entry;
-    for (const auto& e : h.dump()) {
-        if (e["name"] == "Progress_Bar") entry = e;
-    }
+    const engine::Json entry = dumpEntry("Progress_Bar");
     EXPECT_EQ(entry["type"], "ProgressTimer");
     EXPECT_EQ(entry["image"], "Bar.png");
     EXPECT_EQ(entry["percent"], 33.5);
