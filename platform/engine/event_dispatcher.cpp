@@ -36,6 +36,7 @@ struct SwitchHold {
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->registered_) return;
     listener->node_ = node;
+    node->hadListeners_ = true;
     listener->registered_ = true;
     listener->order_ = nextOrder_++;
     listeners_.emplace_back(listener);
@@ -49,6 +50,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::forgetNode(const Node* node) {
+    if (!node->hadListeners_) return;
     for (auto& l : listeners_) {
         if (l->node_ == node) {
             l->registered_ = false;

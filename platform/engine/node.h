@@ -156,6 +156,7 @@ protected:
 
 private:
     friend class Scheduler;
+    friend class EventDispatcher;
     void insertChild(Node* child, int zOrder);
     void detachChild(size_t index, bool cleanup);
 
@@ -185,6 +186,8 @@ private:
     bool steppingActions_ = false;
     bool inActionList_ = false;
     bool updateScheduled_ = false;
+    bool hadTimers_ = false;
+    bool hadListeners_ = false;
     void sweepActions();
 };
 

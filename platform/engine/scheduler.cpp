@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/action.h"
 #include "engine/node.h"
@@ -14,6 +15,7 @@ void Scheduler::addActionNode(Node* node) {
 }
 
 void Scheduler::tickActions(double dt) {
+    tickingActions_ = true;
     const size_t count = actionNodes_.size();
     for (size_t i = 0; i < count; ++i) {
         Node* node = actionNodes_[i];
@@ -33,6 +35,7 @@ void Scheduler::tickActions(double dt) {
         node->steppingActions_ = false;
         node->sweepActions();
     }
+    tickingActions_ = false;
     // Forget nodes that have nothing left to run.
     std::erase_if(actionNodes_, [](Node* n) {
         if (!n) return true;
@@ -72,6 +75,7 @@ void Scheduler::tickUpdates(float dt) {
 void Scheduler::scheduleTimer(Node* target, const std::string& key, std::function<void(float)> callback,
                               double interval, unsigned repeat, double delay) {
     if (isTimerScheduled(target, key)) return;  // the pending one keeps its due time
+    target->hadTimers_ = true;
     timers_.push_back(Timer{target, key, std::move(callback), interval < 0 ? 0 : interval,
                             delay < 0 ? 0 : delay, repeat, 0, 0, frame_, false});
 }
@@ -116,16 +120,25 @@ void Scheduler::tickTimers(double dt) {
 }
 
 void Scheduler::forgetNode(const Node* node) {
-    for (auto& n : actionNodes_) {
-        if (n == node) n = nullptr;
+    // Most nodes never ran an action, an update or a timer: nothing to search then.
+    if (node->inActionList_) {
+        auto it = std::find(actionNodes_.rbegin(), actionNodes_.rend(), node);
+        if (it != actionNodes_.rend()) {
+            if (tickingActions_) *it = nullptr;
+            else actionNodes_.erase(std::next(it).base());
+        }
     }
-    for (auto& u : updates_) {
-        if (u.node == node) u.node = nullptr;
+    if (node->updateScheduled_) {
+        for (auto& u : updates_) {
+            if (u.node == node) u.node = nullptr;
+        }
     }
-    for (auto& t : timers_) {
-        if (t.target == node) t.removed = true;
+    if (node->hadTimers_) {
+        for (auto& t : timers_) {
+            if (t.target == node) t.removed = true;
+        }
+        if (!tickingTimers_) std::erase_if(timers_, [](const Timer& t) { return t.removed; });
     }
-    if (!tickingTimers_) std::erase_if(timers_, [](const Timer& t) { return t.removed; });
 }
 
 void Scheduler::performInMainThread(std::function<void()> task) {

@@ -66,6 +66,7 @@ private:
     std::vector<UpdateEntry> updates_;
     std::vector<Timer> timers_;
     bool tickingTimers_ = false;
+    bool tickingActions_ = false;
 
     mutable std::mutex tasksMutex_;
     std::vector<std::function<void()>> tasks_;
