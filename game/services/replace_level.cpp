@@ -1,0 +1,56 @@
+#include "services/replace_level.h"
+
+#include <iterator>
+
+#include "engine/director.h"
+#include "services/game_state.h"
+#include "shell/stand_in_scenes.h"
+
+using engine::Transition;
+
+namespace {
+
+struct Level_Entry {
+    engine::Scene* (*createScene)();
+    Transition transition;
+};
+
+// Indexed by level; 0 is the level screen.
+const Level_Entry kLevels[] = {
+    {stand_in::LevelScreen, Transition::fadeTiledTopRight(1)},
+    {stand_in::Bath_View, Transition::fadeTiledTopRight(1)},
+    {stand_in::Doctor_View, Transition::fadeTiledUp(1)},
+    {stand_in::HairSalon, Transition::fadeTiledTopRight(1)},
+    {stand_in::Massage_View, Transition::fadeTiledUp(1)},
+    {stand_in::Dressup_View, Transition::fadeTiledDown(1)},
+    {stand_in::PuppyEating_View, Transition::fadeTiledTopRight(1)},
+    {stand_in::HomeMaking, Transition::fadeTiledBottomLeft(1)},
+    {stand_in::ToyRoom_View, Transition::fadeTiledBottomLeft(1)},
+    {stand_in::Play_View, Transition::fadeTiledDown(1)},
+    {stand_in::ColorPage_Selection, Transition::fadeTiledBottomLeft(1)},
+};
+
+const Level_Entry* entry(int level) {
+    if (level < 0 || level >= static_cast<int>(std::size(kLevels))) return nullptr;
+    return &kLevels[level];
+}
+
+}  // namespace
+
+std::optional<Transition> Level_Transition(int level) {
+    if (const Level_Entry* e = entry(level)) return e->transition;
+    return std::nullopt;
+}
+
+engine::Scene* Create_Level_Scene(int level) {
+    const Level_Entry* e = entry(level);
+    return e ? e->createScene() : nullptr;
+}
+
+void Replace_Level() {
+    const Level_Entry* e = entry(Selected_Level);
+    if (!e) return;
+    // The scene is made before the transition starts, while the old one is still shown.
+    engine::Scene* scene = e->createScene();
+    engine::Director::getInstance()->replaceScene(scene, e->transition);
+}

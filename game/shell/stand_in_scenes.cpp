@@ -1,0 +1,49 @@
+#include "shell/stand_in_scenes.h"
+
+#include <string>
+
+#include "engine/log.h"
+#include "engine/sprite.h"
+
+namespace stand_in {
+
+namespace {
+
+// A layer that only answers to the class name of the scene it stands for.
+class Stand_In_Layer : public engine::Layer {
+public:
+    explicit Stand_In_Layer(const char* className) : className_(className) {
+        setName("Stand_In");
+        engine::Sprite* backdrop = engine::Sprite::create("Stand_In_BG.png");
+        backdrop->setPosition(320, 568);
+        addChild(backdrop);
+    }
+    const char* typeName() const override { return className_; }
+
+private:
+    const char* className_;
+};
+
+engine::Scene* make(const char* className) {
+    engine::log("stand-in scene for %s (not built yet)", className);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::autoreleased(new Stand_In_Layer(className)));
+    return scene;
+}
+
+}  // namespace
+
+engine::Scene* Loading_Screen() { return make("Loading_Screen"); }
+engine::Scene* LevelScreen() { return make("LevelScreen"); }
+engine::Scene* Bath_View() { return make("Bath_View"); }
+engine::Scene* Doctor_View() { return make("Doctor_View"); }
+engine::Scene* HairSalon() { return make("HairSalon"); }
+engine::Scene* Massage_View() { return make("Massage_View"); }
+engine::Scene* Dressup_View() { return make("Dressup_View"); }
+engine::Scene* PuppyEating_View() { return make("PuppyEating_View"); }
+engine::Scene* HomeMaking() { return make("HomeMaking"); }
+engine::Scene* ToyRoom_View() { return make("ToyRoom_View"); }
+engine::Scene* Play_View() { return make("Play_View"); }
+engine::Scene* ColorPage_Selection() { return make("ColorPage_Selection"); }
+
+}  // namespace stand_in

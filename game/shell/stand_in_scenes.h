@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene.h"
+
+// Stand-ins for the scenes that are not built yet. Each carries the class name of the scene it
+// stands for (so the trace names the right scene) over a plain backdrop, and nothing else: no
+// overlay, no hints, no input. Whoever builds a scene deletes its line here and calls the real
+// createScene() instead.
+namespace stand_in {
+
+engine::Scene* Loading_Screen();
+engine::Scene* LevelScreen();
+engine::Scene* Bath_View();
+engine::Scene* Doctor_View();
+engine::Scene* HairSalon();
+engine::Scene* Massage_View();
+engine::Scene* Dressup_View();
+engine::Scene* PuppyEating_View();
+engine::Scene* HomeMaking();
+engine::Scene* ToyRoom_View();
+engine::Scene* Play_View();
+engine::Scene* ColorPage_Selection();
+
+}  // namespace stand_in
