@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "demo_app.h"
+#include "app/platform_entry.h"
 #include "engine/log.h"
 #include "headless/script_runner.h"
 
@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
 
     engine::setLogEcho(nullptr);  // log lines are in the trace already
     headless::RunnerHooks hooks;
-    hooks.createApplication = [] { return demo::createDemoApplication(); };
+    hooks.createApplication = [] {
+        Platform_Entry(nullptr);
+        return App_Launch_Handle();
+    };
     return headless::runScript(script, options, hooks, std::cout, std::cerr);
 }

@@ -63,9 +63,9 @@ TEST(RunnerTest, TheSameScriptAndSeedGiveAByteIdenticalTrace) {
     RunResult b = runProgram(kPlay, "--seed 3");
     ASSERT_EQ(a.code, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
-    EXPECT_NE(a.out.find("\"ev\":\"scene\",\"op\":\"replace\",\"name\":\"Demo_Second\",\"transition\":\"fade\""),
-              std::string::npos);
-    EXPECT_NE(a.out.find("\"ev\":\"node\",\"path\":\"Scene/Demo_Second/Sprite\""), std::string::npos);
+    // The program runs the game itself.
+    EXPECT_NE(a.out.find("\"ev\":\"scene\",\"op\":\"run\",\"name\":\"Loading_Screen\""), std::string::npos);
+    EXPECT_NE(a.out.find("\"ev\":\"node\",\"path\":\"Scene\""), std::string::npos);
 }
 
 TEST(RunnerTest, ABadLineStopsTheRunNamingTheLine) {
