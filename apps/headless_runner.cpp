@@ -7,6 +7,7 @@
 #include "app/platform_entry.h"
 #include "engine/log.h"
 #include "headless/script_runner.h"
+#include "runner_java_side.h"
 
 namespace {
 
@@ -76,5 +77,6 @@ int main(int argc, char** argv) {
         Platform_Entry(nullptr);
         return App_Launch_Handle();
     };
+    wireRunnerJavaSide(hooks);
     return headless::runScript(script, options, hooks, std::cout, std::cerr);
 }

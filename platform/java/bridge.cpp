@@ -1,0 +1,101 @@
+#include "java/bridge.h"
+
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/trace.h"
+
+namespace java {
+
+namespace {
+
+std::unique_ptr<JavaSide>& slot() {
+    static std::unique_ptr<JavaSide> side;
+    return side;
+}
+
+constexpr std::string_view kStringType = "Ljava/lang/String;";
+
+// Whether `args` fit the parameter list of `signature` and it returns `result`. Only the types the
+// game passes are accepted: int and string parameters, void or string results.
+bool fits(std::string_view signature, std::initializer_list<Arg> args, std::string_view result) {
+    if (signature.empty() || signature.front() != '(') return false;
+    size_t close = signature.find(')');
+    if (close == std::string_view::npos || signature.substr(close + 1) != result) return false;
+    std::string_view params = signature.substr(1, close - 1);
+    const Arg* arg = args.begin();
+    while (!params.empty()) {
+        if (arg == args.end()) return false;
+        if (params.front() == 'I') {
+            if (!std::holds_alternative<int>(*arg)) return false;
+            params.remove_prefix(1);
+        } else if (params.starts_with(kStringType)) {
+            if (!std::holds_alternative<std::string>(*arg)) return false;
+            params.remove_prefix(kStringType.size());
+        } else {
+            return false;
+        }
+        ++arg;
+    }
+    return arg == args.end();
+}
+
+void trace(const Call& call, bool found, const engine::Json& ret) {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    if (!engine) return;
+    engine::Json args = engine::Json::array();
+    for (const Arg& a : call.args) {
+        if (const int* i = std::get_if<int>(&a)) {
+            args.push_back(*i);
+        } else {
+            args.push_back(std::get<std::string>(a));
+        }
+    }
+    engine->trace().emit("java", {{"class", std::string(call.className)},
+                                  {"method", std::string(call.method)},
+                                  {"sig", std::string(call.signature)},
+                                  {"args", std::move(args)},
+                                  {"found", found},
+                                  {"ret", ret}});
+}
+
+void reportMisfit(const Call& call) {
+    engine::log("java: arguments do not fit %.*s.%.*s%.*s; not called", static_cast<int>(call.className.size()),
+                call.className.data(), static_cast<int>(call.method.size()), call.method.data(),
+                static_cast<int>(call.signature.size()), call.signature.data());
+}
+
+}  // namespace
+
+void setJavaSide(std::unique_ptr<JavaSide> side) { slot() = std::move(side); }
+
+JavaSide* javaSide() { return slot().get(); }
+
+bool callStaticVoid(std::string_view className, std::string_view method, std::string_view signature,
+                    std::initializer_list<Arg> args) {
+    Call call{className, method, signature, std::span<const Arg>(args.begin(), args.size())};
+    bool found = false;
+    if (!fits(signature, args, "V")) {
+        reportMisfit(call);
+    } else if (JavaSide* side = javaSide()) {
+        found = side->callVoid(call);
+    }
+    trace(call, found, nullptr);
+    return found;
+}
+
+std::optional<std::string> callStaticString(std::string_view className, std::string_view method,
+                                            std::string_view signature, std::initializer_list<Arg> args) {
+    Call call{className, method, signature, std::span<const Arg>(args.begin(), args.size())};
+    std::optional<std::string> text;
+    if (!fits(signature, args, kStringType)) {
+        reportMisfit(call);
+    } else if (JavaSide* side = javaSide()) {
+        text = side->callString(call);
+    }
+    trace(call, text.has_value(), text ? engine::Json(*text) : engine::Json(nullptr));
+    return text;
+}
+
+}  // namespace java
