@@ -1,0 +1,199 @@
+// The desktop player: the game in a window, the mouse as the finger and Escape or Backspace as
+// the back key. With --screenshot it draws offscreen, writes one frame as a PNG and exits.
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/platform_entry.h"
+#include "desktop/java_simulation.h"
+#include "desktop/player.h"
+#include "engine/log.h"
+#include "java/bridge.h"
+#include "java/in_process_java_side.h"
+#include "services/java_side_setup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Arguments {
+    desktop::PlayerOptions player;
+    desktop::JavaSimulationOptions java;
+    bool memorySettings = false;
+    std::optional<fs::path> screenshot;
+    double screenshotAt = 0;
+};
+
+void usage(std::ostream& out) {
+    out << "usage: puppy-care [options]\n"
+           "  --size WxH             window size in pixels (default 540x960)\n"
+           "  --seed N               random seed (default: from the clock)\n"
+           "  --data-dir PATH        folder of the settings file (default: the user's data folder)\n"
+           "  --memory-settings      keep the settings in memory only\n"
+           "  --assets DIR           the asset catalog folder; real files lie in the folder above it\n"
+           "  --banner-height N      what the ad SDK reports as the banner height (default 0)\n"
+           "  --ads-ready-after S    seconds until ads report ready (default 3)\n"
+           "  --config KEY=VALUE     a remote-configuration value, e.g. --config 0=3,1,2,4,5,6,7,8,9\n"
+           "  --screenshot FILE      draw offscreen, write the frame at --at SECONDS as a PNG and exit\n"
+           "  --at SECONDS           game time of the screenshot (default 0)\n";
+}
+
+// The user's data folder, as desktop programs keep it.
+std::optional<fs::path> defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "puppy-care";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/puppy-care";
+    return std::nullopt;
+}
+
+bool parseNumber(const std::string& text, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool parseInt(const std::string& text, long long& out) {
+    try {
+        size_t used = 0;
+        out = std::stoll(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+// Returns 0 to go on, or the exit code.
+int parse(int argc, char** argv, Arguments& a) {
+    a.player.catalogDir = PUPPY_ASSETS_DIR "/catalog";
+    a.player.seed = static_cast<std::uint32_t>(std::time(nullptr));
+    bool seeded = false, dataDirGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                std::cerr << "missing value after " << arg << "\n";
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        auto bad = [&](const std::string& what) {
+            std::cerr << arg << ": " << what << "\n";
+            return 2;
+        };
+        if (arg == "--help" || arg == "-h") {
+            usage(std::cout);
+            return -1;
+        }
+        if (arg == "--memory-settings") {
+            a.memorySettings = true;
+            continue;
+        }
+        auto v = value();
+        if (!v) return 2;
+        if (arg == "--size") {
+            long long w = 0, h = 0;
+            const size_t x = v->find('x');
+            if (x == std::string::npos || !parseInt(v->substr(0, x), w) || !parseInt(v->substr(x + 1), h) || w < 64 ||
+                h < 64 || w > 8192 || h > 8192)
+                return bad("takes WIDTHxHEIGHT, each 64 to 8192");
+            a.player.width = static_cast<int>(w);
+            a.player.height = static_cast<int>(h);
+        } else if (arg == "--seed") {
+            long long n = 0;
+            if (!parseInt(*v, n) || n < 0 || n > 0xFFFFFFFFLL) return bad("takes a whole number");
+            a.player.seed = static_cast<std::uint32_t>(n);
+            seeded = true;
+        } else if (arg == "--data-dir") {
+            a.player.dataDir = *v;
+            dataDirGiven = true;
+        } else if (arg == "--assets") {
+            a.player.catalogDir = *v;
+        } else if (arg == "--banner-height") {
+            long long n = 0;
+            if (!parseInt(*v, n) || n < 0 || n > 10000) return bad("takes a whole number of pixels");
+            a.java.bannerHeight = static_cast<int>(n);
+        } else if (arg == "--ads-ready-after") {
+            if (!parseNumber(*v, a.java.readyAfter) || a.java.readyAfter < 0) return bad("takes seconds");
+        } else if (arg == "--config") {
+            const size_t eq = v->find('=');
+            long long key = 0;
+            if (eq == std::string::npos || !parseInt(v->substr(0, eq), key) || key < 0 || key > 1000)
+                return bad("takes KEY=VALUE with a whole-number key");
+            a.java.remoteConfig[static_cast<int>(key)] = v->substr(eq + 1);
+        } else if (arg == "--screenshot") {
+            a.screenshot = *v;
+        } else if (arg == "--at") {
+            if (!parseNumber(*v, a.screenshotAt) || a.screenshotAt < 0 || a.screenshotAt > 3600)
+                return bad("takes seconds, 0 to 3600");
+        } else {
+            std::cerr << "unknown option " << arg << "\n";
+            usage(std::cerr);
+            return 2;
+        }
+    }
+    // A screenshot is the same picture on every machine: fixed seed, fresh settings.
+    if (a.screenshot) {
+        a.player.offscreen = true;
+        if (!seeded) a.player.seed = 0;
+    }
+    if (a.memorySettings || (a.screenshot && !dataDirGiven)) {
+        a.player.dataDir.reset();
+    } else if (!dataDirGiven) {
+        a.player.dataDir = defaultDataDir();
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    if (int code = parse(argc, argv, args); code != 0) return code < 0 ? 0 : code;
+
+    desktop::Player player(args.player);
+    std::string error;
+    if (!player.open(error)) {
+        std::cerr << "puppy-care: " << error << "\n";
+        return 1;
+    }
+
+    // The phone's Java side, simulated in process; the game's bridge methods all exist on it.
+    auto side = std::make_unique<java::InProcessJavaSide>();
+    java::InProcessJavaSide& sideRef = *side;
+    Declare_Bridge_Methods(sideRef);
+    java::setJavaSide(std::move(side));
+    {
+        desktop::JavaSimulation simulation(sideRef, args.java, [] { Send_Reward_Callback("earned"); });
+        player.setAfterFrame([&] { simulation.update(player.engine().now()); });
+
+        Platform_Entry(nullptr);
+        if (!player.launch(App_Launch_Handle())) {
+            std::cerr << "puppy-care: the game did not start\n";
+            java::setJavaSide(nullptr);
+            return 1;
+        }
+
+        if (args.screenshot) {
+            player.frames(desktop::Player::framesFor(args.screenshotAt), false);
+            if (!desktop::savePng(player.capture(), *args.screenshot, error)) {
+                std::cerr << "puppy-care: " << error << "\n";
+                java::setJavaSide(nullptr);
+                return 1;
+            }
+            std::cerr << "puppy-care: wrote " << args.screenshot->string() << "\n";
+        } else {
+            player.run();
+        }
+        player.setAfterFrame(nullptr);
+    }
+    java::setJavaSide(nullptr);
+    return 0;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/image.h"
+#include "engine/application.h"
+#include "engine/engine.h"
+
+namespace desktop {
+
+struct PlayerOptions {
+    // The window's size in pixels: the device size the game reads at start.
+    int width = 540;
+    int height = 960;
+    std::uint32_t seed = 0;
+    // Folder of the settings file; none keeps the settings in memory.
+    std::optional<std::filesystem::path> dataDir;
+    // Folder of the asset catalog; real asset files lie in the folder holding it.
+    std::filesystem::path catalogDir;
+    // No window and no sound: frames are drawn by the software renderer into a picture in memory,
+    // so screenshots can be taken on a machine without a display.
+    bool offscreen = false;
+    std::string title = "Puppy Care";
+};
+
+// The game on a desktop: an SDL window, the engine, the scene renderer, mouse and keys as the
+// finger and the back key, and SDL_mixer for sound. One frame is the input phase (pending window
+// events), one engine frame of 1/60 s, then drawing.
+class Player {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+
+    explicit Player(PlayerOptions options);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Opens SDL, the window or the offscreen picture, fonts and sound, then creates the engine.
+    bool open(std::string& error);
+    engine::Engine& engine() { return *engine_; }
+
+    // Launches the application; the player keeps it until destroyed.
+    bool launch(std::unique_ptr<engine::Application> app);
+
+    // Called after every engine frame, with the engine current (the Java side's simulation).
+    void setAfterFrame(std::function<void()> hook) { afterFrame_ = std::move(hook); }
+
+    // Plays at 60 frames a second of wall-clock time until the window closes or the game ends.
+    void run();
+    // Frames as run() makes them, back to back, without waiting for the clock. Drawing only the
+    // last one gives the same game (drawing changes nothing in it) in less time.
+    void frames(int n, bool drawEach = true);
+    // Frames that reach `seconds` of game time.
+    static int framesFor(double seconds);
+
+    // What the last frame drew.
+    Image capture() const;
+    // Whether the input phase saw the window close, or the game ended.
+    bool finished() const;
+
+private:
+    struct Sdl;
+    // The input phase; false once the window was closed.
+    bool pollInput();
+    void tick();
+    void draw();
+
+    PlayerOptions options_;
+    std::unique_ptr<Sdl> sdl_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::Application> app_;
+    std::function<void()> afterFrame_;
+    bool closed_ = false;
+};
+
+}  // namespace desktop

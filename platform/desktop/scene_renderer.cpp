@@ -1,0 +1,400 @@
+#include "desktop/scene_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/asset_catalog.h"
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/particle_system.h"
+#include "engine/progress_timer.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "engine/ui_button.h"
+
+namespace desktop {
+
+using engine::Affine;
+using engine::Node;
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+
+SDL_Color tint(engine::Color3B c, std::uint8_t opacity) { return SDL_Color{c.r, c.g, c.b, opacity}; }
+
+SDL_Vertex vertex(const Affine& t, Vec2 p, SDL_Color colour, float u, float v) {
+    const Vec2 px = t.apply(p);
+    return SDL_Vertex{SDL_FPoint{px.x, px.y}, colour, SDL_FPoint{u, v}};
+}
+
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// Where a tile of the outgoing scene starts to shrink, 0..1, for a tiled fade's direction.
+float tileDelay(engine::TransitionKind kind, float fx, float fy) {
+    switch (kind) {
+        case engine::TransitionKind::FadeTiledTopRight: return (fx + fy) / 2;
+        case engine::TransitionKind::FadeTiledBottomLeft: return 1 - (fx + fy) / 2;
+        case engine::TransitionKind::FadeTiledUp: return fy;
+        case engine::TransitionKind::FadeTiledDown: return 1 - fy;
+        default: return 0;
+    }
+}
+
+// A small stable hash, so a particle keeps its direction from frame to frame.
+float unitNoise(std::uint32_t seed) {
+    seed ^= seed >> 16;
+    seed *= 0x7feb352dU;
+    seed ^= seed >> 15;
+    seed *= 0x846ca68bU;
+    seed ^= seed >> 16;
+    return static_cast<float>(seed & 0xFFFFFF) / static_cast<float>(0x1000000);
+}
+
+}  // namespace
+
+Affine SceneRenderer::designToPixels(Size design, int pixelWidth, int pixelHeight) {
+    const float sx = design.width > 0 ? static_cast<float>(pixelWidth) / design.width : 1;
+    const float sy = design.height > 0 ? static_cast<float>(pixelHeight) / design.height : 1;
+    // Design space has its origin bottom left and y up; pixels start top left with y down.
+    return Affine{sx, 0, 0, -sy, 0, static_cast<float>(pixelHeight)};
+}
+
+void SceneRenderer::drawFrame(const engine::Director& director) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (w <= 0 || h <= 0) return;
+    const Affine toPixels = designToPixels(director.getWinSize(), w, h);
+    if (director.getOutgoingScene() && director.isTransitionRunning()) {
+        drawTransition(director, toPixels, w, h);
+    } else if (engine::Scene* running = director.getRunningScene()) {
+        drawScene(running, toPixels);
+    }
+}
+
+void SceneRenderer::drawScene(engine::Scene* scene, const Affine& designToTarget) {
+    clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    visit(scene, Context{designToTarget});
+    clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::drawTransition(const engine::Director& director, const Affine& toPixels, int w, int h) {
+    engine::Scene* incoming = director.getRunningScene();
+    engine::Scene* outgoing = director.getOutgoingScene();
+    const engine::Transition& t = director.getTransition();
+    const float p = clamp01(director.getTransitionProgress());
+
+    if (t.kind == engine::TransitionKind::Fade || t.kind == engine::TransitionKind::None) {
+        // Through black: the old scene darkens during the first half, the new one lightens after.
+        const bool first = p < 0.5f;
+        if (engine::Scene* shown = first ? outgoing : incoming) drawScene(shown, toPixels);
+        const float dark = first ? p * 2 : (1 - p) * 2;
+        fillRect(w, h, SDL_Color{0, 0, 0, static_cast<std::uint8_t>(clamp01(dark) * 255)});
+        return;
+    }
+
+    // Tiled fades: the new scene lies below; tiles of the old one shrink away across the screen.
+    if (incoming) drawScene(incoming, toPixels);
+    SDL_Texture* target = outgoingTarget(w, h);
+    if (!target) return;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawScene(outgoing, toPixels);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    constexpr int kColumns = 12, kRows = 20;
+    constexpr float kSpread = 0.6f;  // the share of the transition over which the wave crosses
+    const float tw = static_cast<float>(w) / kColumns, th = static_cast<float>(h) / kRows;
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kColumns; ++col) {
+            const float fx = (col + 0.5f) / kColumns;
+            const float fy = 1 - (row + 0.5f) / kRows;  // rows run down the screen; y runs up
+            const float start = tileDelay(t.kind, fx, fy) * kSpread;
+            const float q = clamp01((p - start) / (1 - kSpread));
+            const float scale = 1 - q;
+            if (scale <= 0) continue;
+            SDL_Rect src{static_cast<int>(col * tw), static_cast<int>(row * th), static_cast<int>(std::ceil(tw)),
+                         static_cast<int>(std::ceil(th))};
+            const float cx = (col + 0.5f) * tw, cy = (row + 0.5f) * th;
+            SDL_FRect dst{cx - tw * scale / 2, cy - th * scale / 2, tw * scale, th * scale};
+            SDL_RenderCopyF(renderer_, target, &src, &dst);
+        }
+    }
+}
+
+SDL_Texture* SceneRenderer::outgoingTarget(int w, int h) {
+    if (!outgoing_ || outgoingW_ != w || outgoingH_ != h) {
+        outgoing_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        outgoingW_ = w;
+        outgoingH_ = h;
+    }
+    return outgoing_.get();
+}
+
+void SceneRenderer::visit(Node* node, const Context& parent) {
+    if (!node->isVisible()) return;
+    Context ctx{parent.toPixels * node->nodeToParentTransform()};
+    // Children below zero lie under their parent, the rest above it.
+    const std::vector<Node*> children = node->sortedChildren();
+    auto it = children.begin();
+    for (; it != children.end() && (*it)->getLocalZOrder() < 0; ++it) visit(*it, ctx);
+    drawSelf(node, ctx);
+    const std::optional<SDL_Rect> outerClip = clip_;
+    auto* widget = dynamic_cast<engine::Widget*>(node);
+    if (widget && widget->isClippingChildren()) clipTo(node->getContentSize(), ctx.toPixels);
+    for (; it != children.end(); ++it) visit(*it, ctx);
+    if (clip_.has_value() != outerClip.has_value() ||
+        (clip_ && (clip_->x != outerClip->x || clip_->y != outerClip->y || clip_->w != outerClip->w || clip_->h != outerClip->h))) {
+        clip_ = outerClip;
+        SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+    }
+}
+
+void SceneRenderer::clipTo(Size content, const Affine& toPixels) {
+    // The box on screen of the content rectangle: exact for unrotated nodes, which is how the game
+    // clips.
+    const Rect box = engine::transformRect(Rect{0, 0, content.width, content.height}, toPixels);
+    const float x0 = std::min(box.minX(), box.maxX()), x1 = std::max(box.minX(), box.maxX());
+    const float y0 = std::min(box.minY(), box.maxY()), y1 = std::max(box.minY(), box.maxY());
+    SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+    r.w = std::max(0, static_cast<int>(std::ceil(x1)) - r.x);
+    r.h = std::max(0, static_cast<int>(std::ceil(y1)) - r.y);
+    if (clip_) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&*clip_, &r, &both)) both = SDL_Rect{clip_->x, clip_->y, 0, 0};
+        r = both;
+    }
+    clip_ = r;
+    // An empty clip rectangle would mean "no clipping" to SDL; one pixel off screen hides all.
+    if (r.w == 0 || r.h == 0) {
+        SDL_Rect none{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &none);
+    } else {
+        SDL_RenderSetClipRect(renderer_, &r);
+    }
+}
+
+void SceneRenderer::drawSelf(Node* node, const Context& ctx) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+        drawSprite(*sprite, ctx.toPixels);
+    } else if (auto* button = dynamic_cast<engine::Button*>(node)) {
+        drawButton(*button, ctx.toPixels);
+    } else if (auto* item = dynamic_cast<engine::MenuItemImage*>(node)) {
+        const std::string& shown = !item->isEnabled() && !item->getDisabledImage().empty() ? item->getDisabledImage()
+                                   : item->isSelected() && !item->getSelectedImage().empty() ? item->getSelectedImage()
+                                                                                             : item->getNormalImage();
+        drawImage(shown, item->getContentSize(), ctx.toPixels, tint(item->getColor(), item->getOpacity()));
+    } else if (auto* label = dynamic_cast<engine::Label*>(node)) {
+        drawLabel(*label, ctx.toPixels);
+    } else if (auto* timer = dynamic_cast<engine::ProgressTimer*>(node)) {
+        drawProgressTimer(*timer, ctx.toPixels);
+    } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(node)) {
+        drawParticles(*particles, ctx.toPixels);
+    }
+}
+
+void SceneRenderer::drawSprite(const engine::Sprite& sprite, const Affine& toPixels) {
+    const Size content = sprite.getContentSize();
+    if (content.width == 0 || content.height == 0 || sprite.getOpacity() == 0) return;
+    // Erasing only means something inside a drawing surface; on the screen it would punch a hole.
+    if (sprite.getBlendMode() == engine::BlendMode::Erase) return;
+    drawImage(sprite.getImageName(), content, toPixels, tint(sprite.getColor(), sprite.getOpacity()), sprite.isFlippedX(),
+              sprite.isFlippedY());
+}
+
+void SceneRenderer::drawButton(const engine::Button& button, const Affine& toPixels) {
+    const Size content = button.getContentSize();
+    engine::Color3B colour = button.getColor();
+    if (!button.isBright() || !button.isEnabled()) colour = {static_cast<std::uint8_t>(colour.r * 3 / 5),
+                                                             static_cast<std::uint8_t>(colour.g * 3 / 5),
+                                                             static_cast<std::uint8_t>(colour.b * 3 / 5)};
+    Affine t = toPixels;
+    if (button.isHighlighted() && button.isPressedActionEnabled()) {
+        // The pressed grow, about the centre.
+        const float z = 1 + button.getZoomScale();
+        const Vec2 c{content.width / 2, content.height / 2};
+        t = toPixels * Affine{z, 0, 0, z, c.x * (1 - z), c.y * (1 - z)};
+    }
+    drawImage(button.getShownImage(), content, t, tint(colour, button.getOpacity()), button.isFlippedX(),
+              button.isFlippedY());
+}
+
+void SceneRenderer::drawImage(const std::string& name, Size content, const Affine& toPixels, SDL_Color colour,
+                              bool flipX, bool flipY) {
+    if (name.empty() || content.width == 0 || content.height == 0 || colour.a == 0) return;
+    const Size catalog = engine::Engine::current().assets().imageSize(name).value_or(content);
+    SDL_Texture* texture = textures_.image(name, catalog);
+    if (!texture) return;
+    drawQuad(texture, content, Rect{0, 0, content.width, content.height}, toPixels, colour, flipX, flipY);
+}
+
+void SceneRenderer::drawQuad(SDL_Texture* texture, Size content, const Rect& area, const Affine& toPixels,
+                             SDL_Color colour, bool flipX, bool flipY) {
+    auto uv = [&](Vec2 p) {
+        float u = content.width != 0 ? p.x / content.width : 0;
+        float v = content.height != 0 ? 1 - p.y / content.height : 0;  // texture rows run down
+        if (flipX) u = 1 - u;
+        if (flipY) v = 1 - v;
+        return std::array<float, 2>{u, v};
+    };
+    const std::array<Vec2, 4> corners{Vec2{area.minX(), area.minY()}, Vec2{area.maxX(), area.minY()},
+                                      Vec2{area.maxX(), area.maxY()}, Vec2{area.minX(), area.maxY()}};
+    std::array<SDL_Vertex, 4> v{};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const auto [u, tv] = uv(corners[i]);
+        v[i] = vertex(toPixels, corners[i], colour, u, tv);
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v.data(), 4, kIndices, 6);
+}
+
+void SceneRenderer::drawLabel(const engine::Label& label, const Affine& toPixels) {
+    if (label.getString().empty() || label.getOpacity() == 0) return;
+    // Text is made at the size it shows on screen, so it stays sharp at any window size.
+    const float pixelsPerPoint = std::hypot(toPixels.c, toPixels.d);
+    const int pointSize = static_cast<int>(std::lround(label.getFontSize() * pixelsPerPoint));
+    if (pointSize < 1) return;
+    const Size content = label.getContentSize();
+    const Vec2 centre{content.width / 2, content.height / 2};
+    const engine::Color3B node = label.getColor();
+    const std::uint8_t opacity = label.getOpacity();
+    auto mix = [&](engine::Color4B c) {
+        return SDL_Color{static_cast<std::uint8_t>(c.r * node.r / 255), static_cast<std::uint8_t>(c.g * node.g / 255),
+                         static_cast<std::uint8_t>(c.b * node.b / 255), static_cast<std::uint8_t>(c.a * opacity / 255)};
+    };
+    const int outline = static_cast<int>(std::lround(static_cast<float>(label.getOutlineWidth()) * pixelsPerPoint));
+    if (label.getOutlineWidth() > 0 && outline > 0) {
+        TextRenderer::Text edge = text_.render(label.getFontFile(), pointSize, label.getString(), 0, {label.isBold(), outline});
+        if (edge.texture) drawCentred(edge.texture, edge.width, edge.height, centre, toPixels, mix(label.getOutlineColor()));
+    }
+    TextRenderer::Text fill = text_.render(label.getFontFile(), pointSize, label.getString(), 0, {label.isBold(), 0});
+    if (fill.texture) drawCentred(fill.texture, fill.width, fill.height, centre, toPixels, mix(label.getTextColor()));
+}
+
+void SceneRenderer::drawCentred(SDL_Texture* texture, int pixelW, int pixelH, Vec2 centre, const Affine& toPixels,
+                                SDL_Color colour) {
+    const float sx = std::hypot(toPixels.a, toPixels.b), sy = std::hypot(toPixels.c, toPixels.d);
+    if (sx <= 0 || sy <= 0) return;
+    const Size size{static_cast<float>(pixelW) / sx, static_cast<float>(pixelH) / sy};
+    const Affine shift{1, 0, 0, 1, centre.x - size.width / 2, centre.y - size.height / 2};
+    drawQuad(texture, size, Rect{0, 0, size.width, size.height}, toPixels * shift, colour, false, false);
+}
+
+void SceneRenderer::drawProgressTimer(const engine::ProgressTimer& timer, const Affine& toPixels) {
+    const engine::Sprite* sprite = timer.getSprite();
+    const Size content = timer.getContentSize();
+    if (!sprite || content.width == 0 || content.height == 0 || timer.getPercentage() <= 0) return;
+    const std::string& name = sprite->getImageName();
+    const Size catalog = engine::Engine::current().assets().imageSize(name).value_or(content);
+    SDL_Texture* texture = textures_.image(name, catalog);
+    if (!texture) return;
+    const auto opacity = static_cast<std::uint8_t>(timer.getOpacity() * sprite->getOpacity() / 255);
+    const engine::Color3B c = sprite->getColor();
+    const SDL_Color colour = tint(c, opacity);
+    const bool flipX = sprite->isFlippedX(), flipY = sprite->isFlippedY();
+
+    if (timer.getType() == engine::ProgressTimer::Type::Bar) {
+        drawQuad(texture, content, timer.filledRect(), toPixels, colour, flipX, flipY);
+        return;
+    }
+
+    // Radial: a fan from the midpoint, sweeping clockwise from straight up (anticlockwise reversed).
+    const Vec2 centre{timer.getMidpoint().x * content.width, timer.getMidpoint().y * content.height};
+    const float sweep = std::min(timer.getPercentage(), 100.0f) / 100.0f * 2 * std::numbers::pi_v<float>;
+    const float direction = timer.isReverseDirection() ? -1.0f : 1.0f;
+    const Rect box{0, 0, content.width, content.height};
+    auto edgePoint = [&](float angle) {
+        const float dx = std::sin(angle) * direction, dy = std::cos(angle);
+        float t = std::numeric_limits<float>::max();
+        if (dx > 1e-6f) t = std::min(t, (box.maxX() - centre.x) / dx);
+        if (dx < -1e-6f) t = std::min(t, (box.minX() - centre.x) / dx);
+        if (dy > 1e-6f) t = std::min(t, (box.maxY() - centre.y) / dy);
+        if (dy < -1e-6f) t = std::min(t, (box.minY() - centre.y) / dy);
+        return Vec2{centre.x + dx * t, centre.y + dy * t};
+    };
+    auto uvOf = [&](Vec2 p) {
+        float u = p.x / content.width, v = 1 - p.y / content.height;
+        return SDL_FPoint{flipX ? 1 - u : u, flipY ? 1 - v : v};
+    };
+    constexpr int kSteps = 90;
+    const int steps = std::max(1, static_cast<int>(std::ceil(kSteps * sweep / (2 * std::numbers::pi_v<float>))));
+    std::vector<SDL_Vertex> fan;
+    fan.reserve(static_cast<size_t>(steps) + 2);
+    fan.push_back(vertex(toPixels, centre, colour, uvOf(centre).x, uvOf(centre).y));
+    for (int i = 0; i <= steps; ++i) {
+        const Vec2 p = edgePoint(sweep * static_cast<float>(i) / static_cast<float>(steps));
+        const SDL_FPoint uv = uvOf(p);
+        fan.push_back(vertex(toPixels, p, colour, uv.x, uv.y));
+    }
+    std::vector<int> indices;
+    indices.reserve(static_cast<size_t>(steps) * 3);
+    for (int i = 1; i <= steps; ++i) {
+        indices.push_back(0);
+        indices.push_back(i);
+        indices.push_back(i + 1);
+    }
+    SDL_RenderGeometry(renderer_, texture, fan.data(), static_cast<int>(fan.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SceneRenderer::drawParticles(const engine::ParticleSystem& system, const Affine& toPixels) {
+    if (!system.isActive()) return;
+    // The plist's look is not modelled: a steady spray of dots from the emitter, each living a
+    // short while and fading from the start colour to the end colour.
+    constexpr int kPerSecond = 40;
+    constexpr float kLife = 0.9f;
+    constexpr float kSpeed = 160;  // design points a second
+    constexpr float kDot = 6;
+    const float elapsed = static_cast<float>(system.getElapsed());
+    const int newest = static_cast<int>(elapsed * kPerSecond);
+    const int oldest = std::max(0, static_cast<int>((elapsed - kLife) * kPerSecond));
+    const std::uint32_t seed = static_cast<std::uint32_t>(std::hash<std::string>{}(system.getPlistName()));
+    const engine::Color4F from = system.getStartColor(), to = system.getEndColor();
+    const Size content = system.getContentSize();
+    const Vec2 origin{content.width * system.getAnchorPoint().x, content.height * system.getAnchorPoint().y};
+
+    std::vector<SDL_Vertex> dots;
+    std::vector<int> indices;
+    for (int i = oldest; i <= newest; ++i) {
+        const float age = elapsed - static_cast<float>(i) / kPerSecond;
+        if (age < 0 || age > kLife) continue;
+        const float life = age / kLife;
+        const float angle = unitNoise(seed + static_cast<std::uint32_t>(i) * 2654435761u) * 2 * std::numbers::pi_v<float>;
+        const float speed = kSpeed * (0.4f + 0.6f * unitNoise(seed ^ static_cast<std::uint32_t>(i * 40503)));
+        const Vec2 centre = origin + Vec2{std::cos(angle), std::sin(angle)} * (speed * age);
+        auto channel = [&](float a, float b) { return static_cast<std::uint8_t>(clamp01(a + (b - a) * life) * 255); };
+        const SDL_Color colour{channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b),
+                               static_cast<std::uint8_t>(channel(from.a, to.a) * system.getOpacity() / 255)};
+        const int base = static_cast<int>(dots.size());
+        const float r = kDot / 2 * (1 - 0.5f * life);
+        for (Vec2 corner : {Vec2{-r, -r}, Vec2{r, -r}, Vec2{r, r}, Vec2{-r, r}})
+            dots.push_back(vertex(toPixels, centre + corner, colour, 0, 0));
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    }
+    if (!dots.empty())
+        SDL_RenderGeometry(renderer_, nullptr, dots.data(), static_cast<int>(dots.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+}
+
+void SceneRenderer::fillRect(int w, int h, SDL_Color colour) {
+    if (colour.a == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_Rect all{0, 0, w, h};
+    SDL_RenderFillRect(renderer_, &all);
+}
+
+}  // namespace desktop
