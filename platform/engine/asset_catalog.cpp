@@ -79,10 +79,19 @@ bool AssetCatalog::loadText(const std::string& jsonText, const std::string& orig
         for (const auto& [name, body] : skeletons.items()) {
             SkeletonAsset asset;
             asset.atlas = body.value("atlas", std::string());
+            if (body.contains("size")) {
+                const nlohmann::json& size = body["size"];
+                if (!size.is_array() || size.size() != 2) {
+                    error = origin + ": skeleton \"" + name + "\" needs a size of [width, height]";
+                    return false;
+                }
+                asset.size = {size[0].get<float>(), size[1].get<float>()};
+            }
             const nlohmann::json animations = body.value("animations", nlohmann::json::object());
             for (const auto& [anim, length] : animations.items()) asset.animations[anim] = length.get<double>();
             auto [it, inserted] = skeletons_.emplace(name, asset);
-            if (!inserted && (it->second.atlas != asset.atlas || it->second.animations != asset.animations)) {
+            if (!inserted && (it->second.atlas != asset.atlas || it->second.size != asset.size ||
+                              it->second.animations != asset.animations)) {
                 error = origin + ": skeleton \"" + name + "\" is listed twice with different values";
                 return false;
             }

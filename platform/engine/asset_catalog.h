@@ -13,6 +13,8 @@ namespace engine {
 
 struct SkeletonAsset {
     std::string atlas;
+    // The skeleton's bounds at scale 1, in design points, with its origin at the bottom centre.
+    Size size;
     // Animation name to its length in seconds.
     std::map<std::string, double> animations;
 };
@@ -23,7 +25,7 @@ struct SkeletonAsset {
 // together:
 //   { "images": {"Name.png": [w, h]}, "sounds": {"Name.mp3": seconds},
 //     "particles": {"Name.plist": seconds}, "skeletons": {"Name.json": {"atlas": "Name.atlas",
-//     "animations": {"idle": seconds}}}, "files": ["Font.ttf"] }
+//     "size": [w, h], "animations": {"idle": seconds}}}, "files": ["Font.ttf"] }
 // A name the game asks for that the catalog lacks is recorded (and traced as "asset-missing").
 class AssetCatalog {
 public:

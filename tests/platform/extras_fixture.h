@@ -21,8 +21,9 @@ protected:
                        "Bar.png": [40, 300], "Stamp.png": [20, 20], "Stencil.png": [200, 200],
                        "Page.png": [640, 1136]},
             "particles": {"Burst.plist": 1.0, "Smoke.plist": -1, "Blink.plist": 0.25},
-            "skeletons": {"Dog_1.json": {"atlas": "Dog_1.atlas",
-                          "animations": {"idle_Normal": 2.0, "idle_walk": 1.0, "idle_happy": 1.5}}},
+            "skeletons": {"Dog_1.json": {"atlas": "Dog_1.atlas", "size": [240, 300],
+                          "animations": {"idle_Normal": 2.0, "idle_walk": 1.0, "idle_happy": 1.5,
+                                         "idle_Leg_up": 0.5}}},
             "files": ["Round.ttf"]
         })", "extras fixture", error);
         EXPECT_TRUE(loaded) << error;
