@@ -50,7 +50,8 @@ engine::Scene* Create_Level_Scene(int level) {
 void Replace_Level() {
     const Level_Entry* e = entry(Selected_Level);
     if (!e) return;
-    // The scene is made before the transition starts, while the old one is still shown.
+    // The scene is made before the transition starts, while the old one is still shown. It takes the
+    // place of the whole stack: a parent paused under a sub-scene is released, not left behind.
     engine::Scene* scene = e->createScene();
-    engine::Director::getInstance()->replaceScene(scene, e->transition);
+    engine::Director::getInstance()->replaceAllScenes(scene, e->transition);
 }

@@ -9,6 +9,7 @@
 namespace stand_in {
 
 engine::Scene* Loading_Screen();
+engine::Scene* MainScreen();
 engine::Scene* LevelScreen();
 engine::Scene* Bath_View();
 engine::Scene* Doctor_View();
