@@ -1,6 +1,7 @@
 #include "app/game_application.h"
 
 #include "app/first_run.h"
+#include "analytics/analytics.h"
 #include "app/layout_globals.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
@@ -32,6 +33,8 @@ bool Game_Application::applicationDidFinishLaunching() {
 
     IS_FULL_AD = false;
     IS_BANNER_AD = false;
+
+    analytics::Client::start();
 
     director->runWithScene(stand_in::Loading_Screen());
     return true;

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/analytics.h"
 #include "app/game_application.h"
 #include "app/platform_entry.h"
 #include "engine/actions.h"
@@ -55,6 +56,7 @@ TEST_F(StartupTest, StartUpPreparesTheWindowThenRunsTheLoadingScreen) {
     EXPECT_EQ(director.getAnimationInterval(), static_cast<double>(0.016666668f));
     EXPECT_FALSE(IS_FULL_AD);
     EXPECT_FALSE(IS_BANNER_AD);
+    EXPECT_NE(analytics::Client::instance(), nullptr);
 
     // Music, then its volume, then the effects volume, and only then the first scene.
     std::vector<std::string> order;
