@@ -61,16 +61,20 @@ void Hand_Indication::parkHand() {
     Hint_Hand->setPosition(kParkingPoint);
 }
 
+void Hand_Indication::poseHand(int angle, float scale) {
+    parkHand();
+    Hint_Hand->setRotation(static_cast<float>(angle));
+    Hint_Hand->setScale(scale);
+}
+
 void Hand_Indication::startGesture(Hint_Gesture::Kind kind, std::vector<Vec2> points) {
     gesture_.kind = kind;
     gesture_.points = std::move(points);
 }
 
 void Hand_Indication::OneWayMove(Vec2 from, Vec2 to, int angle, float delay, float scale, int repeat) {
-    parkHand();
+    poseHand(angle, scale);
     Hint_Hand->setPosition(from);
-    Hint_Hand->setRotation(static_cast<float>(angle));
-    Hint_Hand->setScale(scale);
     Hint_Hand->runAction(Sequence::create(
         DelayTime::create(delay), Place::create(from),
         Repeat::create(Sequence::create(FadeTo::create(0, 255), MoveTo::create(1, to), FadeTo::create(0.5f, 0),
@@ -81,10 +85,8 @@ void Hand_Indication::OneWayMove(Vec2 from, Vec2 to, int angle, float delay, flo
 }
 
 void Hand_Indication::TowWayMove(Vec2 a, Vec2 b, int angle, float delay, float scale, int repeat) {
-    parkHand();
+    poseHand(angle, scale);
     Hint_Hand->setPosition(a);
-    Hint_Hand->setRotation(static_cast<float>(angle));
-    Hint_Hand->setScale(scale);
     Hint_Hand->runAction(Sequence::create(
         DelayTime::create(delay), FadeTo::create(0, 255),
         Repeat::create(Sequence::create(MoveTo::create(1, b), MoveTo::create(1, a)), times(repeat)),
@@ -95,9 +97,7 @@ void Hand_Indication::TowWayMove(Vec2 a, Vec2 b, int angle, float delay, float s
 void Hand_Indication::FourMove(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4, int angle, float delay, float scale,
                                int repeat) {
     // The hand waits out the delay at the parking point.
-    parkHand();
-    Hint_Hand->setRotation(static_cast<float>(angle));
-    Hint_Hand->setScale(scale);
+    poseHand(angle, scale);
     Hint_Hand->runAction(Sequence::create(
         DelayTime::create(delay), Place::create(p1),
         Repeat::create(Sequence::create(FadeTo::create(0, 255), MoveTo::create(0.1f, p1), MoveTo::create(0.8f, p2),
@@ -109,10 +109,8 @@ void Hand_Indication::FourMove(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4, int angle, fl
 }
 
 void Hand_Indication::Blink(Vec2 point, int angle, float delay, float scale, int repeat) {
-    parkHand();
+    poseHand(angle, scale);
     Hint_Hand->setPosition(point);
-    Hint_Hand->setRotation(static_cast<float>(angle));
-    Hint_Hand->setScale(scale);
     Hint_Hand->runAction(Sequence::create(
         DelayTime::create(delay),
         Repeat::create(Sequence::create(FadeTo::create(0.5f, 255), FadeTo::create(0.5f, 0)), times(repeat)),
@@ -121,9 +119,7 @@ void Hand_Indication::Blink(Vec2 point, int angle, float delay, float scale, int
 }
 
 void Hand_Indication::TapEffect(Vec2 point, float delay, float scale, int repeat, int angle) {
-    parkHand();
-    Hint_Hand->setRotation(static_cast<float>(angle));
-    Hint_Hand->setScale(scale);
+    poseHand(angle, scale);
     // Unlike the other hints, the hand stays at the point after the last tap.
     Hint_Hand->runAction(Sequence::create(
         DelayTime::create(delay), Place::create(point), FadeTo::create(0, 255),
@@ -148,16 +144,14 @@ void Hand_Indication::Arrow1Indi(Vec2 point, float delay, float scale, float ang
 
 void Hand_Indication::HideHand() { parkHand(); }
 
-void Hand_Indication::HideRound1() {
-    Hint_Round1->stopAllActions();
-    Hint_Round1->setOpacity(0);
-    Hint_Round1->setPosition(kParkingPoint);
-}
+void Hand_Indication::HideRound1() { parkMarker(Hint_Round1); }
 
-void Hand_Indication::HideRound2() {
-    Hint_Round2->stopAllActions();
-    Hint_Round2->setOpacity(0);
-    Hint_Round2->setPosition(kParkingPoint);
+void Hand_Indication::HideRound2() { parkMarker(Hint_Round2); }
+
+void Hand_Indication::parkMarker(Sprite* marker) {
+    marker->stopAllActions();
+    marker->setOpacity(0);
+    marker->setPosition(kParkingPoint);
 }
 
 void Hand_Indication::HideArrow1() {

@@ -59,6 +59,9 @@ protected:
 
 private:
     void parkHand();
+    // Parks the hand, then turns and scales it for the next hint.
+    void poseHand(int angle, float scale);
+    void parkMarker(engine::Sprite* marker);
     void startGesture(Hint_Gesture::Kind kind, std::vector<engine::Vec2> points);
 
     Hint_Gesture gesture_;
