@@ -77,6 +77,11 @@ const Form* findForm(const std::string& verb) {
     return nullptr;
 }
 
+bool parsedNeedsStart(const std::string& verb) {
+    const Form* f = findForm(verb);
+    return f && f->afterStart;
+}
+
 std::string lineError(const std::string& name, int line, const std::string& text, const std::string& why) {
     std::ostringstream out;
     out << name << ":" << line << ": " << why << ": " << text;
@@ -175,84 +180,105 @@ ParsedScript parseScript(std::istream& in, const std::string& name) {
     return script;
 }
 
+ScriptSession::ScriptSession(Options options, RunnerHooks& hooks, std::ostream& traceOut, std::ostream& messages)
+    : options_(std::move(options)), hooks_(hooks), traceOut_(traceOut), messages_(messages) {}
+
+ScriptSession::~ScriptSession() {
+    if (platform_ && hooks_.onStop) hooks_.onStop(*platform_);
+    traceOut_.flush();
+}
+
+bool ScriptSession::finished() const {
+    return failed_ || (platform_ && platform_->engine().director().hasEnded());
+}
+
+bool ScriptSession::execute(const ScriptCommand& c) {
+    if (finished()) return false;
+    auto num = [](const std::string& w) {
+        double v = 0;
+        parseNumber(w, v);
+        return v;
+    };
+    auto pt = [&](size_t i) {
+        return engine::Vec2{static_cast<float>(num(c.words[i])), static_cast<float>(num(c.words[i + 1]))};
+    };
+    if (!platform_ && parsedNeedsStart(c.verb)) {
+        messages_ << "line " << c.line << ": '" << c.verb << "' needs a started game\n";
+        failed_ = true;
+        return false;
+    }
+    if (c.verb == "window") {
+        options_.window = {static_cast<float>(num(c.words[0])), static_cast<float>(num(c.words[1]))};
+    } else if (c.verb == "seed") {
+        options_.seed = static_cast<std::uint32_t>(num(c.words[0]));
+    } else if (c.verb == "data-dir") {
+        options_.dataDir = c.rest;
+    } else if (c.verb == "answer") {
+        const std::string& method = c.words[0];
+        std::string text = trimLeft(c.rest.substr(c.rest.find(method) + method.size()));
+        std::optional<int> arg;
+        std::string name = method;
+        size_t open = method.find('(');
+        if (open != std::string::npos) {
+            name = method.substr(0, open);
+            arg = static_cast<int>(num(method.substr(open + 1, method.size() - open - 2)));
+        }
+        if (hooks_.answer) hooks_.answer(name, arg, text);
+    } else if (c.verb == "start") {
+        platform_ = std::make_unique<Platform>(options_);
+        std::ostream& out = traceOut_;
+        platform_->trace().setSink([&out](const engine::Json& e) { out << engine::toLine(e) << "\n"; });
+        if (hooks_.onStart) hooks_.onStart(*platform_);
+        if (!hooks_.createApplication || !platform_->launch(hooks_.createApplication())) {
+            messages_ << "the game did not start\n";
+            failed_ = true;
+            return false;
+        }
+    } else if (c.verb == "wait") {
+        platform_->wait(num(c.words[0]));
+    } else if (c.verb == "frames") {
+        platform_->frames(static_cast<int>(num(c.words[0])));
+    } else if (c.verb == "tap") {
+        platform_->tap(pt(0));
+    } else if (c.verb == "down") {
+        platform_->down(pt(0));
+    } else if (c.verb == "move") {
+        platform_->move(pt(0));
+    } else if (c.verb == "up") {
+        platform_->up(pt(0));
+    } else if (c.verb == "drag") {
+        platform_->drag(pt(0), pt(2), num(c.words[4]));
+    } else if (c.verb == "key") {
+        platform_->keyRelease(c.words[0] == "back" ? engine::kKeyBack : static_cast<int>(num(c.words[0])));
+    } else if (c.verb == "reward") {
+        if (hooks_.reward) hooks_.reward(c.words[0]);
+    } else if (c.verb == "background") {
+        platform_->background();
+    } else if (c.verb == "foreground") {
+        platform_->foreground();
+    } else if (c.verb == "dump") {
+        for (const engine::Json& node : platform_->dump()) {
+            engine::Json line = engine::Json::object();
+            line["t"] = std::round(platform_->engine().now() * 10000.0) / 10000.0;
+            line["ev"] = "node";
+            for (const auto& [k, v] : node.items()) line[k] = v;
+            traceOut_ << engine::toLine(line) << "\n";
+        }
+    }
+    return !finished();
+}
+
 int runScript(const ParsedScript& script, Options options, RunnerHooks& hooks, std::ostream& traceOut,
               std::ostream& messages) {
     if (!script.error.empty()) {
         messages << script.error << "\n";
         return 2;
     }
-    std::unique_ptr<Platform> platform;
-    auto num = [](const std::string& w) {
-        double v = 0;
-        parseNumber(w, v);
-        return v;
-    };
-    auto pt = [&](const ScriptCommand& c, size_t i) {
-        return engine::Vec2{static_cast<float>(num(c.words[i])), static_cast<float>(num(c.words[i + 1]))};
-    };
+    ScriptSession session(std::move(options), hooks, traceOut, messages);
     for (const ScriptCommand& c : script.commands) {
-        if (platform && platform->engine().director().hasEnded()) break;
-        if (c.verb == "window") {
-            options.window = {static_cast<float>(num(c.words[0])), static_cast<float>(num(c.words[1]))};
-        } else if (c.verb == "seed") {
-            options.seed = static_cast<std::uint32_t>(num(c.words[0]));
-        } else if (c.verb == "data-dir") {
-            options.dataDir = c.rest;
-        } else if (c.verb == "answer") {
-            const std::string& method = c.words[0];
-            std::string text = trimLeft(c.rest.substr(c.rest.find(method) + method.size()));
-            std::optional<int> arg;
-            std::string name = method;
-            size_t open = method.find('(');
-            if (open != std::string::npos) {
-                name = method.substr(0, open);
-                arg = static_cast<int>(num(method.substr(open + 1, method.size() - open - 2)));
-            }
-            if (hooks.answer) hooks.answer(name, arg, text);
-        } else if (c.verb == "start") {
-            platform = std::make_unique<Platform>(options);
-            platform->trace().setSink([&traceOut](const engine::Json& e) { traceOut << engine::toLine(e) << "\n"; });
-            if (hooks.onStart) hooks.onStart(*platform);
-            if (!hooks.createApplication || !platform->launch(hooks.createApplication())) {
-                messages << "the game did not start\n";
-                if (hooks.onStop) hooks.onStop(*platform);
-                return 1;
-            }
-        } else if (c.verb == "wait") {
-            platform->wait(num(c.words[0]));
-        } else if (c.verb == "frames") {
-            platform->frames(static_cast<int>(num(c.words[0])));
-        } else if (c.verb == "tap") {
-            platform->tap(pt(c, 0));
-        } else if (c.verb == "down") {
-            platform->down(pt(c, 0));
-        } else if (c.verb == "move") {
-            platform->move(pt(c, 0));
-        } else if (c.verb == "up") {
-            platform->up(pt(c, 0));
-        } else if (c.verb == "drag") {
-            platform->drag(pt(c, 0), pt(c, 2), num(c.words[4]));
-        } else if (c.verb == "key") {
-            platform->keyRelease(c.words[0] == "back" ? engine::kKeyBack : static_cast<int>(num(c.words[0])));
-        } else if (c.verb == "reward") {
-            if (hooks.reward) hooks.reward(c.words[0]);
-        } else if (c.verb == "background") {
-            platform->background();
-        } else if (c.verb == "foreground") {
-            platform->foreground();
-        } else if (c.verb == "dump") {
-            for (const engine::Json& node : platform->dump()) {
-                engine::Json line = engine::Json::object();
-                line["t"] = std::round(platform->engine().now() * 10000.0) / 10000.0;
-                line["ev"] = "node";
-                for (const auto& [k, v] : node.items()) line[k] = v;
-                traceOut << engine::toLine(line) << "\n";
-            }
-        }
+        if (!session.execute(c)) break;
     }
-    if (platform && hooks.onStop) hooks.onStop(*platform);
-    traceOut.flush();
-    return 0;
+    return session.failedToStart() ? 1 : 0;
 }
 
 }  // namespace headless

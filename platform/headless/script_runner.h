@@ -43,6 +43,31 @@ ParsedScript parseScript(std::istream& in, const std::string& name);
 // The commands and their forms, for --help.
 std::string scriptHelp();
 
+// Runs valid commands one at a time, as a script would: the monkey tests drive the game this way
+// and keep the commands they ran as a script that replays the same run.
+class ScriptSession {
+public:
+    ScriptSession(Options options, RunnerHooks& hooks, std::ostream& traceOut, std::ostream& messages);
+    ~ScriptSession();
+    ScriptSession(const ScriptSession&) = delete;
+    ScriptSession& operator=(const ScriptSession&) = delete;
+
+    // Runs one command; false once the run is over (the game ended or did not start).
+    bool execute(const ScriptCommand& command);
+    bool finished() const;
+    bool failedToStart() const { return failed_; }
+    // The platform, once `start` has run.
+    Platform* platform() const { return platform_.get(); }
+
+private:
+    Options options_;
+    RunnerHooks& hooks_;
+    std::ostream& traceOut_;
+    std::ostream& messages_;
+    std::unique_ptr<Platform> platform_;
+    bool failed_ = false;
+};
+
 // Runs a valid script: the trace goes to `traceOut` a line at a time, messages to `messages`.
 // Returns 0 when the script ran, non-zero otherwise.
 int runScript(const ParsedScript& script, Options options, RunnerHooks& hooks, std::ostream& traceOut,
