@@ -71,7 +71,14 @@ bool Widget::hitTest(Vec2 worldPoint) const {
     return true;
 }
 
-bool Widget::acceptsTouches() const { return enabled_ && touchEnabled_ && isVisibleOnScreen(); }
+bool Widget::acceptsTouches() const {
+    if (!enabled_ || !touchEnabled_ || !isVisibleOnScreen()) return false;
+    for (const Node* p = getParent(); p; p = p->getParent()) {
+        const auto* holder = dynamic_cast<const Widget*>(p);
+        if (holder && !holder->isEnabled()) return false;
+    }
+    return true;
+}
 
 void Widget::emit(TouchEventType type) {
     if (callback_) {

@@ -22,11 +22,11 @@ public:
 
     void addTouchEventListener(TouchCallback callback) { callback_ = std::move(callback); }
 
-    // A disabled widget takes no touch and looks disabled.
+    // A disabled widget takes no touch and looks disabled; nor do the widgets it holds.
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     // Whether the widget takes touches at all (a scene may switch a scroll view's off).
-    void setTouchEnabled(bool enabled);
+    virtual void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
     void setSwallowTouches(bool swallow);
     bool isSwallowTouches() const;
@@ -63,6 +63,7 @@ protected:
 
     void emit(TouchEventType type);
     void propagate(TouchEventType type, Touch* touch);
+    // Enabled, touch-enabled and visible on screen, under enabled widgets only.
     bool acceptsTouches() const;
     void setHighlighted(bool h);
 

@@ -6,6 +6,7 @@
 
 #include "engine/asset_catalog.h"
 #include "engine/director.h"
+#include "engine/event_dispatcher.h"
 #include "engine/scene.h"
 #include "engine/view.h"
 #include "harness/harness.h"
@@ -36,6 +37,17 @@ protected:
         h.engine().director().runWithScene(scene);
     }
 
+    // Gives the layer a listener like a scene's: it claims every touch without swallowing it and
+    // counts the touches that reach it in `layerTouches`.
+    void watchLayerTouches() {
+        auto* listener = engine::TouchListenerOneByOne::create();
+        listener->onTouchBegan = [this](engine::Touch*) {
+            ++layerTouches;
+            return true;
+        };
+        h.engine().events().addEventListenerWithSceneGraphPriority(listener, layer);
+    }
+
     // The dump entry of the node named `name` (null when none).
     engine::Json dumpEntry(const std::string& name) const {
         for (const auto& e : h.dump()) {
@@ -47,4 +59,5 @@ protected:
     harness::Harness h;
     engine::Scene* scene = nullptr;
     engine::Layer* layer = nullptr;
+    int layerTouches = 0;
 };

@@ -17,12 +17,7 @@ using engine::MenuItemImage;
 class MenuTest : public ExtrasTest {
 protected:
     MenuTest() {
-        auto* listener = engine::TouchListenerOneByOne::create();
-        listener->onTouchBegan = [this](engine::Touch*) {
-            ++layerTouches;
-            return true;
-        };
-        h.engine().events().addEventListenerWithSceneGraphPriority(listener, layer);
+        watchLayerTouches();
         popup = engine::Sprite::create("Page.png");
         popup->setPosition(320, 568);
         layer->addChild(popup, 1);
@@ -41,7 +36,6 @@ public:
     MenuItemImage* no = nullptr;
     Menu* menu = nullptr;
     std::vector<std::string> activated;
-    int layerTouches = 0;
 };
 
 using Strings = std::vector<std::string>;

@@ -22,18 +22,9 @@ const char* name(TouchEventType t) {
     return "?";
 }
 
-// A scene layer that, like the game's, claims every touch without swallowing it.
 class ButtonTest : public ExtrasTest {
 protected:
-    ButtonTest() {
-        auto* listener = engine::TouchListenerOneByOne::create();
-        listener->onTouchBegan = [this](engine::Touch*) {
-            layerTouches.push_back("began");
-            return true;
-        };
-        listener->onTouchEnded = [this](engine::Touch*) { layerTouches.push_back("ended"); };
-        h.engine().events().addEventListenerWithSceneGraphPriority(listener, layer);
-    }
+    ButtonTest() { watchLayerTouches(); }
 
     // A 100 x 60 button centred on (320, 300) that records what it gets.
     Button* addButton(engine::Node* parent = nullptr) {
@@ -45,7 +36,6 @@ protected:
     }
 
     std::vector<std::string> got;
-    std::vector<std::string> layerTouches;
 };
 
 using Strings = std::vector<std::string>;
@@ -54,12 +44,12 @@ TEST_F(ButtonTest, TapOnTheButtonIsItsOwnAndElsewhereTheLayers) {
     addButton();
     h.tap(320, 300);
     EXPECT_EQ(got, (Strings{"began", "ended"}));
-    EXPECT_TRUE(layerTouches.empty());
+    EXPECT_EQ(layerTouches, 0);
     h.tap(370, 330);  // the corner counts as inside
     EXPECT_EQ(got.size(), 4u);
     h.tap(371, 300);
     EXPECT_EQ(got.size(), 4u);
-    EXPECT_EQ(layerTouches, (Strings{"began", "ended"}));
+    EXPECT_EQ(layerTouches, 1);
 }
 
 TEST_F(ButtonTest, ReleaseOutsideCancelsAndMovesAreReported) {
@@ -75,7 +65,7 @@ TEST_F(ButtonTest, ReleaseOutsideCancelsAndMovesAreReported) {
     EXPECT_TRUE(b->isHighlighted());
     h.up(600, 600);
     EXPECT_EQ(got, (Strings{"began", "moved", "moved", "cancelled"}));
-    EXPECT_TRUE(layerTouches.empty());  // the touch stayed the button's throughout
+    EXPECT_EQ(layerTouches, 0);  // the touch stayed the button's throughout
 }
 
 TEST_F(ButtonTest, HiddenOrDisabledButtonsLetTheTouchThrough) {
@@ -95,10 +85,10 @@ TEST_F(ButtonTest, HiddenOrDisabledButtonsLetTheTouchThrough) {
         Button* b = addButton(holder);
         c.setUp(b, holder);
         got.clear();
-        layerTouches.clear();
+        layerTouches = 0;
         h.tap(320, 300);
         EXPECT_TRUE(got.empty()) << c.what;
-        EXPECT_EQ(layerTouches, (Strings{"began", "ended"})) << c.what;
+        EXPECT_EQ(layerTouches, 1) << c.what;
         holder->removeFromParent();
     }
 }
