@@ -1,0 +1,15 @@
+#include "engine/web_view.h"
+
+namespace engine {
+
+WebView* WebView::create() { return autoreleased(new WebView()); }
+
+void WebView::loadURL(const std::string& url) { url_ = url; }
+
+Rect WebView::getScreenRect() const {
+    return transformRect(Rect{0, 0, contentSize_.width, contentSize_.height}, nodeToWorldTransform());
+}
+
+void WebView::describe(Json& out) const { out["url"] = url_; }
+
+}  // namespace engine
