@@ -16,6 +16,7 @@
 #include "java/bridge.h"
 #include "java/in_process_java_side.h"
 #include "services/java_side_setup.h"
+#include "shell/privacy_policy.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void usage(std::ostream& out) {
            "  --banner-height N      what the ad SDK reports as the banner height (default 0)\n"
            "  --ads-ready-after S    seconds until ads report ready (default 3)\n"
            "  --config KEY=VALUE     a remote-configuration value, e.g. --config 0=3,1,2,4,5,6,7,8,9\n"
+           "  --privacy-url URL      the https address the title's privacy-policy button opens\n"
            "  --screenshot FILE      draw offscreen, write the frame at --at SECONDS as a PNG and exit\n"
            "  --at SECONDS           game time of the screenshot (default 0)\n";
 }
@@ -128,6 +130,8 @@ int parse(int argc, char** argv, Arguments& a) {
             if (eq == std::string::npos || !parseInt(v->substr(0, eq), key) || key < 0 || key > 1000)
                 return bad("takes KEY=VALUE with a whole-number key");
             a.java.remoteConfig[static_cast<int>(key)] = v->substr(eq + 1);
+        } else if (arg == "--privacy-url") {
+            if (!Set_Privacy_Policy_URL(*v)) return bad("takes an https address without blanks");
         } else if (arg == "--screenshot") {
             a.screenshot = *v;
         } else if (arg == "--at") {

@@ -8,11 +8,12 @@
 #include "engine/log.h"
 #include "headless/script_runner.h"
 #include "runner_java_side.h"
+#include "shell/privacy_policy.h"
 
 namespace {
 
 void usage(std::ostream& out) {
-    out << "usage: puppy-headless SCRIPT [--seed N] [--data-dir PATH] [--assets DIR]\n"
+    out << "usage: puppy-headless SCRIPT [--seed N] [--data-dir PATH] [--assets DIR] [--privacy-url URL]\n"
            "       puppy-headless -   (read the script from standard input)\n\n"
         << headless::scriptHelp();
 }
@@ -46,6 +47,12 @@ int main(int argc, char** argv) {
             options.dataDir = value("--data-dir");
         } else if (arg == "--assets") {
             options.assetsDir = value("--assets");
+        } else if (arg == "--privacy-url") {
+            // The address the title screen's privacy-policy button opens.
+            if (!Set_Privacy_Policy_URL(value("--privacy-url"))) {
+                std::cerr << "--privacy-url takes an https address without blanks\n";
+                return 2;
+            }
         } else if (scriptPath.empty()) {
             scriptPath = arg;
         } else {

@@ -8,7 +8,7 @@
 #include "engine/key_value_store.h"
 #include "engine/view.h"
 #include "services/game_state.h"
-#include "shell/stand_in_scenes.h"
+#include "shell/loading_screen.h"
 
 bool Game_Application::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
@@ -36,7 +36,7 @@ bool Game_Application::applicationDidFinishLaunching() {
 
     analytics::Client::start();
 
-    director->runWithScene(stand_in::Loading_Screen());
+    director->runWithScene(Loading_Screen::createScene());
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "services/game_state.h"
+#include "shell/level_screen.h"
 #include "shell/stand_in_scenes.h"
 
 using engine::Transition;
@@ -17,7 +18,7 @@ struct Level_Entry {
 
 // Indexed by level; 0 is the level screen.
 const Level_Entry kLevels[] = {
-    {stand_in::LevelScreen, Transition::fadeTiledTopRight(1)},
+    {LevelScreen::createScene, Transition::fadeTiledTopRight(1)},
     {stand_in::Bath_View, Transition::fadeTiledTopRight(1)},
     {stand_in::Doctor_View, Transition::fadeTiledUp(1)},
     {stand_in::HairSalon, Transition::fadeTiledTopRight(1)},

@@ -33,9 +33,6 @@ engine::Scene* make(const char* className) {
 
 }  // namespace
 
-engine::Scene* Loading_Screen() { return make("Loading_Screen"); }
-engine::Scene* MainScreen() { return make("MainScreen"); }
-engine::Scene* LevelScreen() { return make("LevelScreen"); }
 engine::Scene* Bath_View() { return make("Bath_View"); }
 engine::Scene* Doctor_View() { return make("Doctor_View"); }
 engine::Scene* HairSalon() { return make("HairSalon"); }

@@ -8,9 +8,6 @@
 // createScene() instead.
 namespace stand_in {
 
-engine::Scene* Loading_Screen();
-engine::Scene* MainScreen();
-engine::Scene* LevelScreen();
 engine::Scene* Bath_View();
 engine::Scene* Doctor_View();
 engine::Scene* HairSalon();
