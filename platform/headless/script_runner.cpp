@@ -97,11 +97,11 @@ std::string scriptHelp() {
     return out.str();
 }
 
-ParsedScript parseScript(std::istream& in, const std::string& name) {
+ParsedScript parseScript(std::istream& in, const std::string& name, bool alreadyStarted) {
     ParsedScript script;
     std::string raw;
     int lineNo = 0;
-    bool started = false;
+    bool started = alreadyStarted;
     while (std::getline(in, raw)) {
         ++lineNo;
         std::string text = raw;

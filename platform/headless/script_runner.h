@@ -38,7 +38,8 @@ struct ParsedScript {
 };
 
 // Checks every line; the first bad one makes the whole script invalid, naming the line.
-ParsedScript parseScript(std::istream& in, const std::string& name);
+// `alreadyStarted` checks lines that continue a run whose `start` has been seen.
+ParsedScript parseScript(std::istream& in, const std::string& name, bool alreadyStarted = false);
 
 // The commands and their forms, for --help.
 std::string scriptHelp();
