@@ -8,6 +8,7 @@
 #include "desktop/asset_files.h"
 #include "desktop/input_mapper.h"
 #include "desktop/mixer_audio.h"
+#include "desktop/render_texture_canvas.h"
 #include "desktop/scene_renderer.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/text_renderer.h"
@@ -15,6 +16,7 @@
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/render_texture.h"
 
 namespace desktop {
 
@@ -37,6 +39,7 @@ struct Player::Sdl {
     std::unique_ptr<TextRenderer> text;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<SceneRenderer> scenes;
+    std::unique_ptr<RenderTextureCanvas> canvas;
     std::unique_ptr<MixerAudio> audio;
     InputMapper input;
 };
@@ -44,6 +47,7 @@ struct Player::Sdl {
 Player::Player(PlayerOptions options) : options_(std::move(options)) {}
 
 Player::~Player() {
+    if (sdl_ && sdl_->canvas) engine::RenderTexture::setOutput(nullptr);
     if (engine_) engine_->audio().setOutput(nullptr);
     // The game's scenes go before the application object they may point at.
     engine_.reset();
@@ -102,6 +106,9 @@ bool Player::open(std::string& error) {
     s.text = std::make_unique<TextRenderer>(s.renderer.get(), s.files);
     s.textures = std::make_unique<TextureCache>(s.renderer.get(), s.files, *s.text);
     s.scenes = std::make_unique<SceneRenderer>(s.renderer.get(), *s.textures, *s.text);
+    s.canvas = std::make_unique<RenderTextureCanvas>(s.renderer.get(), *s.scenes);
+    s.scenes->setCanvas(s.canvas.get());
+    engine::RenderTexture::setOutput(s.canvas.get());
 
     engine::EngineConfig config;
     config.frameSize = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};

@@ -6,16 +6,21 @@
 #include <numbers>
 #include <vector>
 
+#include "desktop/render_texture_canvas.h"
 #include "engine/asset_catalog.h"
+#include "engine/clipping_node.h"
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/particle_system.h"
 #include "engine/progress_timer.h"
+#include "engine/render_texture.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/ui_button.h"
+#include "engine/web_view.h"
+#include "skeleton/skeleton_animation.h"
 
 namespace desktop {
 
@@ -83,6 +88,7 @@ void SceneRenderer::drawFrame(const engine::Director& director) {
 void SceneRenderer::drawScene(engine::Scene* scene, const Affine& designToTarget) {
     clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    designToTarget_ = designToTarget;
     visit(scene, Context{designToTarget});
     clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -117,7 +123,6 @@ void SceneRenderer::drawTransition(const engine::Director& director, const Affin
 
     constexpr int kColumns = 12, kRows = 20;
     constexpr float kSpread = 0.6f;  // the share of the transition over which the wave crosses
-    const float tw = static_cast<float>(w) / kColumns, th = static_cast<float>(h) / kRows;
     for (int row = 0; row < kRows; ++row) {
         for (int col = 0; col < kColumns; ++col) {
             const float fx = (col + 0.5f) / kColumns;
@@ -126,10 +131,13 @@ void SceneRenderer::drawTransition(const engine::Director& director, const Affin
             const float q = clamp01((p - start) / (1 - kSpread));
             const float scale = 1 - q;
             if (scale <= 0) continue;
-            SDL_Rect src{static_cast<int>(col * tw), static_cast<int>(row * th), static_cast<int>(std::ceil(tw)),
-                         static_cast<int>(std::ceil(th))};
-            const float cx = (col + 0.5f) * tw, cy = (row + 0.5f) * th;
-            SDL_FRect dst{cx - tw * scale / 2, cy - th * scale / 2, tw * scale, th * scale};
+            // Whole-pixel tile edges, so untouched neighbours meet without a seam.
+            const int x0 = col * w / kColumns, x1 = (col + 1) * w / kColumns;
+            const int y0 = row * h / kRows, y1 = (row + 1) * h / kRows;
+            const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+            const float tw = static_cast<float>(src.w) * scale, th = static_cast<float>(src.h) * scale;
+            const SDL_FRect dst{static_cast<float>(x0) + (static_cast<float>(src.w) - tw) / 2,
+                                static_cast<float>(y0) + (static_cast<float>(src.h) - th) / 2, tw, th};
             SDL_RenderCopyF(renderer_, target, &src, &dst);
         }
     }
@@ -144,23 +152,57 @@ SDL_Texture* SceneRenderer::outgoingTarget(int w, int h) {
     return outgoing_.get();
 }
 
-void SceneRenderer::visit(Node* node, const Context& parent) {
+void SceneRenderer::drawTree(const Node& node, const Affine& designToTarget) {
+    const std::optional<SDL_Rect> clip = clip_;
+    const Affine design = designToTarget_;
+    const bool into = intoPicture_;
+    clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    intoPicture_ = true;
+    designToTarget_ = designToTarget;
+    const Node* parent = node.getParent();
+    visit(&node, Context{parent ? designToTarget * parent->nodeToWorldTransform() : designToTarget});
+    intoPicture_ = into;
+    designToTarget_ = design;
+    clip_ = clip;
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+}
+
+void SceneRenderer::visit(const Node* node, const Context& parent) {
     if (!node->isVisible()) return;
     Context ctx{parent.toPixels * node->nodeToParentTransform()};
+    const std::optional<SDL_Rect> outerClip = clip_;
+    if (auto* widget = dynamic_cast<const engine::Widget*>(node); widget && widget->isClippingChildren())
+        clipTo(node->getContentSize(), ctx.toPixels);
+    if (auto* clipping = dynamic_cast<const engine::ClippingNode*>(node)) clipToStencil(*clipping, ctx.toPixels);
+
     // Children below zero lie under their parent, the rest above it.
     const std::vector<Node*> children = node->sortedChildren();
     auto it = children.begin();
     for (; it != children.end() && (*it)->getLocalZOrder() < 0; ++it) visit(*it, ctx);
     drawSelf(node, ctx);
-    const std::optional<SDL_Rect> outerClip = clip_;
-    auto* widget = dynamic_cast<engine::Widget*>(node);
-    if (widget && widget->isClippingChildren()) clipTo(node->getContentSize(), ctx.toPixels);
     for (; it != children.end(); ++it) visit(*it, ctx);
+
     if (clip_.has_value() != outerClip.has_value() ||
         (clip_ && (clip_->x != outerClip->x || clip_->y != outerClip->y || clip_->w != outerClip->w || clip_->h != outerClip->h))) {
         clip_ = outerClip;
         SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
     }
+}
+
+void SceneRenderer::clipToStencil(const engine::ClippingNode& clip, const Affine& toPixels) {
+    // The stencil's box stands for its shape. An inverted stencil would need a hole cut out, which
+    // a clip rectangle cannot do: its children are drawn unclipped.
+    Node* stencil = clip.getStencil();
+    if (clip.isInverted()) return;
+    if (!stencil || !stencil->isVisible()) {
+        clipTo(Size{0, 0}, toPixels);  // nothing shows through no stencil
+        return;
+    }
+    // A stencil outside the tree is placed in the clipping node's space.
+    const Affine stencilToPixels = stencil->getParent() ? designToTarget_ * stencil->nodeToWorldTransform()
+                                                        : toPixels * stencil->nodeToParentTransform();
+    clipTo(stencil->getContentSize(), stencilToPixels);
 }
 
 void SceneRenderer::clipTo(Size content, const Affine& toPixels) {
@@ -187,21 +229,35 @@ void SceneRenderer::clipTo(Size content, const Affine& toPixels) {
     }
 }
 
-void SceneRenderer::drawSelf(Node* node, const Context& ctx) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+void SceneRenderer::drawSelf(const Node* node, const Context& ctx) {
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
         drawSprite(*sprite, ctx.toPixels);
-    } else if (auto* button = dynamic_cast<engine::Button*>(node)) {
+    } else if (auto* button = dynamic_cast<const engine::Button*>(node)) {
         drawButton(*button, ctx.toPixels);
-    } else if (auto* item = dynamic_cast<engine::MenuItemImage*>(node)) {
+    } else if (auto* picture = dynamic_cast<const engine::RenderTexture*>(node)) {
+        SDL_Texture* texture = canvas_ ? canvas_->pictureOf(*picture) : nullptr;
+        const Size content = picture->getContentSize();
+        if (texture && picture->getOpacity() > 0)
+            drawQuad(texture, content, Rect{0, 0, content.width, content.height}, ctx.toPixels,
+                     tint(picture->getColor(), picture->getOpacity()), false, false);
+    } else if (auto* web = dynamic_cast<const engine::WebView*>(node)) {
+        // Nothing is fetched: a box naming the page stands where it would show.
+        const Size content = web->getContentSize();
+        if (SDL_Texture* box = textures_.box("web page: " + web->getURL(), content))
+            drawQuad(box, content, Rect{0, 0, content.width, content.height}, ctx.toPixels,
+                     tint(web->getColor(), web->getOpacity()), false, false);
+    } else if (auto* item = dynamic_cast<const engine::MenuItemImage*>(node)) {
         const std::string& shown = !item->isEnabled() && !item->getDisabledImage().empty() ? item->getDisabledImage()
                                    : item->isSelected() && !item->getSelectedImage().empty() ? item->getSelectedImage()
                                                                                              : item->getNormalImage();
         drawImage(shown, item->getContentSize(), ctx.toPixels, tint(item->getColor(), item->getOpacity()));
-    } else if (auto* label = dynamic_cast<engine::Label*>(node)) {
+    } else if (auto* label = dynamic_cast<const engine::Label*>(node)) {
         drawLabel(*label, ctx.toPixels);
-    } else if (auto* timer = dynamic_cast<engine::ProgressTimer*>(node)) {
+    } else if (auto* timer = dynamic_cast<const engine::ProgressTimer*>(node)) {
         drawProgressTimer(*timer, ctx.toPixels);
-    } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(node)) {
+    } else if (auto* puppy = dynamic_cast<const skeleton::SkeletonAnimation*>(node)) {
+        drawSkeleton(*puppy, ctx.toPixels);
+    } else if (auto* particles = dynamic_cast<const engine::ParticleSystem*>(node)) {
         drawParticles(*particles, ctx.toPixels);
     }
 }
@@ -209,10 +265,33 @@ void SceneRenderer::drawSelf(Node* node, const Context& ctx) {
 void SceneRenderer::drawSprite(const engine::Sprite& sprite, const Affine& toPixels) {
     const Size content = sprite.getContentSize();
     if (content.width == 0 || content.height == 0 || sprite.getOpacity() == 0) return;
-    // Erasing only means something inside a drawing surface; on the screen it would punch a hole.
-    if (sprite.getBlendMode() == engine::BlendMode::Erase) return;
+    if (sprite.getBlendMode() == engine::BlendMode::Erase) {
+        // Erasing only means something inside a render texture; on the screen it would punch a hole.
+        if (intoPicture_) erase(sprite, toPixels);
+        return;
+    }
     drawImage(sprite.getImageName(), content, toPixels, tint(sprite.getColor(), sprite.getOpacity()), sprite.isFlippedX(),
               sprite.isFlippedY());
+}
+
+void SceneRenderer::erase(const engine::Sprite& sprite, const Affine& toPixels) {
+    const Size content = sprite.getContentSize();
+    const std::string& name = sprite.getImageName();
+    SDL_Texture* texture = textures_.image(name, engine::Engine::current().assets().imageSize(name).value_or(content));
+    if (!texture) return;
+    // Keeps what lies under the sprite by as much as the sprite is transparent. Renderers without
+    // custom blending (the software one) clear the sprite's whole box instead.
+    static const SDL_BlendMode kErase =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_Color colour{255, 255, 255, sprite.getOpacity()};
+    if (SDL_SetTextureBlendMode(texture, kErase) != 0) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        colour = SDL_Color{0, 0, 0, 0};
+    }
+    drawQuad(texture, content, Rect{0, 0, content.width, content.height}, toPixels, colour, sprite.isFlippedX(),
+             sprite.isFlippedY());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::drawButton(const engine::Button& button, const Affine& toPixels) {
@@ -348,6 +427,24 @@ void SceneRenderer::drawProgressTimer(const engine::ProgressTimer& timer, const 
     }
     SDL_RenderGeometry(renderer_, texture, fan.data(), static_cast<int>(fan.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+void SceneRenderer::drawSkeleton(const skeleton::SkeletonAnimation& skeleton, const Affine& toPixels) {
+    // No skeletal drawing: a box of the skeleton's bounds, with the animation it plays written low
+    // in it, so a player sees the puppy change its mood.
+    const Size content = skeleton.getContentSize();
+    if (content.width == 0 || content.height == 0 || skeleton.getOpacity() == 0) return;
+    const SDL_Color colour = tint(skeleton.getColor(), skeleton.getOpacity());
+    if (SDL_Texture* box = textures_.box(skeleton.getJsonFile(), content))
+        drawQuad(box, content, Rect{0, 0, content.width, content.height}, toPixels, colour, false, false);
+    const std::string animation = skeleton.getCurrentAnimation(0);
+    const float pixelsPerPoint = std::hypot(toPixels.c, toPixels.d);
+    const int pointSize = static_cast<int>(std::lround(std::clamp(content.height / 12, 10.0f, 28.0f) * pixelsPerPoint));
+    if (animation.empty() || pointSize < 1) return;
+    TextRenderer::Text text = text_.render("", pointSize, animation);
+    if (text.texture)
+        drawCentred(text.texture, text.width, text.height, Vec2{content.width / 2, content.height / 4}, toPixels,
+                    SDL_Color{40, 40, 40, skeleton.getOpacity()});
 }
 
 void SceneRenderer::drawParticles(const engine::ParticleSystem& system, const Affine& toPixels) {

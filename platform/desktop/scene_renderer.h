@@ -10,6 +10,7 @@
 
 namespace engine {
 class Button;
+class ClippingNode;
 class Director;
 class Label;
 class Node;
@@ -19,7 +20,13 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
+namespace skeleton {
+class SkeletonAnimation;
+}
+
 namespace desktop {
+
+class RenderTextureCanvas;
 
 // Draws what the director shows, straight from the scene graph, into the renderer's current
 // target: the running scene, or both scenes while a transition runs. Design points are stretched
@@ -30,6 +37,11 @@ public:
         : renderer_(renderer), textures_(textures), text_(text) {}
 
     void drawFrame(const engine::Director& director);
+    // Draws a node and its visible descendants, as they stand, into the current target, which
+    // `designToTarget` maps design space onto (render textures draw into their pictures this way).
+    void drawTree(const engine::Node& node, const engine::Affine& designToTarget);
+    // Where render textures keep their pictures.
+    void setCanvas(const RenderTextureCanvas* canvas) { canvas_ = canvas; }
 
     // Design space to target pixels for a target of that size.
     static engine::Affine designToPixels(engine::Size design, int pixelWidth, int pixelHeight);
@@ -42,21 +54,25 @@ private:
 
     void drawScene(engine::Scene* scene, const engine::Affine& designToTarget);
     void drawTransition(const engine::Director& director, const engine::Affine& designToTarget, int w, int h);
-    void visit(engine::Node* node, const Context& parent);
-    void drawSelf(engine::Node* node, const Context& ctx);
+    void visit(const engine::Node* node, const Context& parent);
+    void drawSelf(const engine::Node* node, const Context& ctx);
 
     void drawSprite(const engine::Sprite& sprite, const engine::Affine& toPixels);
+    void erase(const engine::Sprite& sprite, const engine::Affine& toPixels);
     void drawButton(const engine::Button& button, const engine::Affine& toPixels);
     // An image by name over the node's content rectangle.
     void drawImage(const std::string& name, engine::Size content, const engine::Affine& toPixels, SDL_Color colour,
                    bool flipX = false, bool flipY = false);
-    // Narrows the clip rectangle to the node's content rectangle (its box on screen) for its children.
+    // Narrows the clip rectangle to a node-space rectangle's box on screen, for what is drawn next.
     void clipTo(engine::Size content, const engine::Affine& toPixels);
+    // Narrows it for a clipping node's children, when a rectangle can stand for its stencil.
+    void clipToStencil(const engine::ClippingNode& clip, const engine::Affine& toPixels);
     void drawLabel(const engine::Label& label, const engine::Affine& toPixels);
     // A texture of `pixels` size centred on `centre` (node space), at `pixelsPerPoint` on each axis.
     void drawCentred(SDL_Texture* texture, int pixelW, int pixelH, engine::Vec2 centre, const engine::Affine& toPixels,
                      SDL_Color colour);
     void drawProgressTimer(const engine::ProgressTimer& timer, const engine::Affine& toPixels);
+    void drawSkeleton(const skeleton::SkeletonAnimation& skeleton, const engine::Affine& toPixels);
     void drawParticles(const engine::ParticleSystem& system, const engine::Affine& toPixels);
 
     // The node-space rectangle `area` of `content`, textured with the matching part of `texture`
@@ -71,6 +87,9 @@ private:
     TextureCache& textures_;
     TextRenderer& text_;
     std::optional<SDL_Rect> clip_;
+    engine::Affine designToTarget_;  // of the scene being drawn
+    bool intoPicture_ = false;       // drawing into a render texture, where erasing means something
+    const RenderTextureCanvas* canvas_ = nullptr;
     TexturePtr outgoing_;
     int outgoingW_ = 0, outgoingH_ = 0;
 };

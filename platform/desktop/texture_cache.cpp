@@ -43,6 +43,13 @@ SDL_Texture* TextureCache::image(const std::string& name, engine::Size catalogSi
     return raw;
 }
 
+SDL_Texture* TextureCache::box(const std::string& name, engine::Size size) {
+    if (auto it = boxes_.find(name); it != boxes_.end()) return it->second.get();
+    SDL_Texture* made = placeholder(name, size);
+    boxes_[name].reset(made);
+    return made;
+}
+
 SDL_Texture* TextureCache::placeholder(const std::string& name, engine::Size size) {
     const int w = std::clamp(static_cast<int>(std::ceil(size.width)), 0, kMaxPlaceholderSide);
     const int h = std::clamp(static_cast<int>(std::ceil(size.height)), 0, kMaxPlaceholderSide);

@@ -20,6 +20,8 @@ public:
 
     // Null for an image-less sprite or a zero-sized placeholder.
     SDL_Texture* image(const std::string& name, engine::Size catalogSize);
+    // Always the placeholder box, for assets that are not images (skeletons).
+    SDL_Texture* box(const std::string& name, engine::Size size);
     // Whether the texture of that name came from a real file.
     bool isRealImage(const std::string& name) const;
 
@@ -34,6 +36,7 @@ private:
         bool real = false;
     };
     std::map<std::string, Entry> entries_;
+    std::map<std::string, TexturePtr> boxes_;
 };
 
 }  // namespace desktop

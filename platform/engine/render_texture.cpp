@@ -10,6 +10,8 @@
 namespace engine {
 
 namespace {
+RenderTextureOutput* g_output = nullptr;
+
 std::uint8_t toByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(std::isfinite(channel) ? channel : 0.0f, 0.0f, 1.0f) * 255));
 }
@@ -33,6 +35,12 @@ RenderTexture::RenderTexture(int width, int height) {
     colors_.assign(cells_.size(), Color4B{0, 0, 0, 0});
 }
 
+RenderTexture::~RenderTexture() {
+    if (g_output) g_output->destroyed(*this);
+}
+
+void RenderTexture::setOutput(RenderTextureOutput* output) { g_output = output; }
+
 void RenderTexture::begin() {
     if (drawing_) log("render texture: begin while already drawing");
     drawing_ = true;
@@ -52,6 +60,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     ++clears_;
     const Color4B c{toByte(r), toByte(g), toByte(b), toByte(a)};
     fill(c.a == 0 ? Cell::Empty : Cell::Painted, c);
+    if (g_output) g_output->cleared(*this, c);
 }
 
 void RenderTexture::fill(Cell state, Color4B color) {
@@ -72,6 +81,7 @@ void RenderTexture::draw(Node* node) {
     toTexture.a = win.width > 0 ? contentSize_.width / win.width : 1;
     toTexture.d = win.height > 0 ? contentSize_.height / win.height : 1;
     drawTree(*node, toTexture);
+    if (g_output) g_output->drawn(*this, *node);
 }
 
 void RenderTexture::drawTree(const Node& node, const Affine& toTexture) {

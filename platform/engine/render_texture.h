@@ -8,6 +8,18 @@
 
 namespace engine {
 
+class RenderTexture;
+
+// Where a platform paints render textures for real (the desktop player); headless there is none.
+// It hears every clear and every draw as it happens, and when a texture goes away.
+class RenderTextureOutput {
+public:
+    virtual ~RenderTextureOutput() = default;
+    virtual void cleared(const RenderTexture& texture, Color4B colour) = 0;
+    virtual void drawn(const RenderTexture& texture, const Node& node) = 0;
+    virtual void destroyed(const RenderTexture& texture) = 0;
+};
+
 // An offscreen picture that nodes are drawn into on demand (begin, draw, end), shown like a sprite
 // of its size. Drawing maps design space onto the texture, so a node lands where it appears on the
 // screen. A node drawn with the erasing blend (Sprite::setBlendMode(BlendMode::Erase)) clears the
@@ -53,8 +65,12 @@ public:
     const char* typeName() const override { return "RenderTexture"; }
     void describe(Json& out) const override;
 
+    // One output for every render texture; null detaches it.
+    static void setOutput(RenderTextureOutput* output);
+
 protected:
     RenderTexture(int width, int height);
+    ~RenderTexture() override;
 
 private:
     void fill(Cell state, Color4B color);

@@ -2,13 +2,17 @@
 
 #include "desktop/placeholder_colour.h"
 #include "engine/actions.h"
+#include "engine/clipping_node.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
+#include "engine/render_texture.h"
 #include "engine/sprite.h"
+#include "skeleton/skeleton_animation.h"
 
 namespace {
 
 using desktop::placeholderColour;
+using engine::RefPtr;
 using engine::Sprite;
 
 constexpr std::uint32_t kBlack = 0x000000;
@@ -18,7 +22,8 @@ const char* kCatalog = R"({
     "images": {"Box_A.png": [200, 100], "Box_B.png": [200, 100], "Bar.png": [400, 40],
                "Split.png": [100, 100], "White.png": [100, 100], "Full_A.png": [640, 1136],
                "Full_B.png": [640, 1136]},
-    "files": ["Missing_Font.ttf"]
+    "skeletons": {"Dog_9.json": {"atlas": "Dog_9.atlas", "size": [300, 400], "animations": {"idle_happy": 1.0}}},
+    "files": ["Missing_Font.ttf", "Dog_9.atlas"]
 })";
 
 // A real image file: left half red, right half blue.
@@ -205,6 +210,79 @@ TEST_F(RendererTest, LabelsAreDrawnInTheirColourEvenWithoutTheirFontFile) {
     EXPECT_GT(yellow, 40);
     EXPECT_EQ(other, 0);
     EXPECT_TRUE(shows(320, 700, kBlack));
+}
+
+TEST_F(RendererTest, SkeletonIsABoxOfItsBoundsStandingOnItsOriginNamingItsAnimation) {
+    start([&](engine::Layer* layer) {
+        auto* dog = skeleton::SkeletonAnimation::createWithJsonFile("Dog_9.json", "Dog_9.atlas", 0.5f);
+        dog->setPosition(320, 300);  // 150 x 200, standing on (320, 300): 245..395 x 300..500
+        dog->setAnimation(0, "idle_happy", true);
+        layer->addChild(dog);
+    });
+    const std::uint32_t colour = rgb(placeholderColour("Dog_9.json"));
+    EXPECT_TRUE(shows(260, 480, colour));
+    EXPECT_TRUE(shows(320, 290, kBlack));
+    EXPECT_TRUE(shows(320, 510, kBlack));
+    int text = 0;  // the animation's name, low in the box
+    for (float x = 250; x < 390; x += 2) text += at(x, 350) != colour;
+    EXPECT_GT(text, 3);
+}
+
+TEST_F(RendererTest, ClippingNodeShowsItsChildrenOnlyInsideItsStencilsBox) {
+    engine::ClippingNode* clip = nullptr;
+    start([&](engine::Layer* layer) {
+        Sprite* stencil = Sprite::create("Box_A.png");
+        stencil->setPosition(320, 568);  // the window 220..420 x 518..618
+        clip = engine::ClippingNode::create(stencil);
+        layer->addChild(clip);
+        Sprite* content = Sprite::create("Full_B.png");
+        content->setPosition(320, 568);
+        clip->addChild(content, -1);  // below the clipping node itself: clipped all the same
+    });
+    const std::uint32_t colour = rgb(placeholderColour("Full_B.png"));
+    EXPECT_TRUE(shows(240, 530, colour));
+    EXPECT_TRUE(shows(400, 605, colour));
+    EXPECT_TRUE(shows(200, 568, kBlack));
+    EXPECT_TRUE(shows(320, 640, kBlack));
+    // Inverted, a rectangle cannot cut the hole: everything shows rather than nothing.
+    clip->setInverted(true);
+    redraw();
+    EXPECT_TRUE(shows(200, 568, colour));
+}
+
+TEST_F(RendererTest, RenderTextureKeepsWhatWasPaintedIntoItAndErasing) {
+    writeWhiteImage(assets.path() / "White.png");
+    engine::RenderTexture* canvas = nullptr;
+    start([&](engine::Layer* layer) {
+        canvas = engine::RenderTexture::create(640, 1136);
+        canvas->setPosition(320, 568);
+        layer->addChild(canvas);
+    });
+    RefPtr<Sprite> brush = Sprite::create("White.png");  // never in the scene: only painted with
+    brush->setColor({0, 255, 0});
+    canvas->beginWithClear(0, 0, 0, 0);
+    for (float x : {200.0f, 440.0f}) {
+        brush->setPosition(x, 800);
+        canvas->draw(brush.get());
+    }
+    canvas->end();
+    redraw(3);
+    EXPECT_TRUE(shows(200, 800, 0x00FF00));
+    EXPECT_TRUE(shows(440, 800, 0x00FF00));
+    EXPECT_TRUE(shows(320, 800, kBlack));
+
+    brush->setBlendMode(engine::BlendMode::Erase);
+    brush->setPosition(200, 800);
+    canvas->begin();
+    canvas->draw(brush.get());
+    canvas->end();
+    redraw();
+    EXPECT_TRUE(shows(200, 800, kBlack));
+    EXPECT_TRUE(shows(440, 800, 0x00FF00));
+
+    canvas->clear(0, 0, 1, 1);
+    redraw();
+    EXPECT_TRUE(shows(320, 300, 0x0000FF));
 }
 
 TEST_F(RendererTest, TransitionsShowBothScenes) {
