@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/menu.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/ui_widget.h"
@@ -30,7 +31,8 @@ void Collect_Targets(Node* node, std::vector<Vec2>& out, std::vector<const Hand_
     if (!node->isVisible()) return;
     if (auto* hint = dynamic_cast<const Hand_Indication*>(node)) hints.push_back(hint);
     const engine::Size size = node->getContentSize();
-    const bool touchable = dynamic_cast<engine::Sprite*>(node) || dynamic_cast<engine::Widget*>(node);
+    const bool touchable = dynamic_cast<engine::Sprite*>(node) || dynamic_cast<engine::Widget*>(node) ||
+                           dynamic_cast<engine::MenuItemImage*>(node);
     if (touchable && size.width > 0 && size.height > 0 && size.width < 600 && node->getOpacity() > 0) {
         Vec2 centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
         if (centre.x >= 0 && centre.x <= 640 && centre.y >= 0 && centre.y <= 1136) out.push_back(centre);
@@ -58,6 +60,7 @@ public:
         }
         result.simulated = played;
         result.scenesSeen = static_cast<int>(scenes_.size());
+        for (const auto& name : scenes_) result.sceneNames += (result.sceneNames.empty() ? "" : ",") + name;
         return result;
     }
 
@@ -68,7 +71,7 @@ private:
         PromoHub::removePromoHubRewardListener();
         script_.clear();
         inBackground_ = false;
-        pendingLongPress_ = false;
+        queued_.clear();
         std::ofstream file;
         if (!options_.scriptFile.empty()) file.open(options_.scriptFile, std::ios::trunc);
         headless::RunnerHooks hooks;
@@ -100,6 +103,8 @@ private:
         };
 
         run("seed " + std::to_string(rng_()));
+        // Most children get an interstitial quickly, which lets the loading screen go on early.
+        if (Pick(0, 9) < 7) run("answer isLoadinterstitialAd YES");
         for (int i = 0, n = Pick(0, 3); i < n; ++i) run(Random_Answer());
         run("start");
         double popupSince = -1;
@@ -171,6 +176,11 @@ private:
     std::string Point(Vec2 p) { return Num(p.x) + " " + Num(p.y); }
 
     std::string Next_Command(engine::Scene* scene) {
+        if (!queued_.empty()) {
+            std::string next = queued_.front();
+            queued_.erase(queued_.begin());
+            return next;
+        }
         if (inBackground_) {
             if (Pick(0, 1)) return "wait " + Num(Real(0.1, 5.0));
             inBackground_ = false;
@@ -199,12 +209,12 @@ private:
         if (roll < 55) return "tap " + Point(target());
         if (roll < 70) return "drag " + Point(target()) + " " + Point(target()) + " " + Num(Real(0.1, 1.5));
         if (roll < 74) {
-            pendingLongPress_ = true;
-            return "down " + Point(target());
-        }
-        if (pendingLongPress_) {
-            pendingLongPress_ = false;
-            return "up " + Point(target());
+            // A long press: the finger rests, maybe wanders a little, and lifts.
+            const Vec2 at = target();
+            queued_.push_back("wait " + Num(Real(0.3, 2.5)));
+            if (Pick(0, 1)) queued_.push_back("move " + Point(at + Vec2{static_cast<float>(Real(-30, 30)), static_cast<float>(Real(-30, 30))}));
+            queued_.push_back("up " + Point(at));
+            return "down " + Point(at);
         }
         if (roll < 80) return "key back";
         if (roll < 81) return "key " + std::to_string(Pick(0, 300));
@@ -224,7 +234,7 @@ private:
     std::mt19937 rng_;
     std::string script_;
     std::set<std::string> scenes_;
-    bool pendingLongPress_ = false;
+    std::vector<std::string> queued_;  // the rest of a gesture already begun
     bool inBackground_ = false;
 };
 

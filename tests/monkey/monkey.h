@@ -22,6 +22,7 @@ struct Monkey_Result {
     double simulated = 0;     // simulated seconds played, over every launch
     int launches = 0;         // the game is launched again after it ends (YES on the title screen)
     int scenesSeen = 0;       // distinct scene classes that ran
+    std::string sceneNames;   // their names, comma-separated
 };
 
 Monkey_Result Run_Monkey(const Monkey_Options& options);

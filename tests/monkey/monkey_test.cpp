@@ -1,6 +1,7 @@
 // Random play of every reachable scene. Runs in the sanitizer build too, where a crash, a leak or
 // undefined behaviour fails the run; the failing seed's script replays with scripts/headless.
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,8 +18,8 @@
 
 namespace {
 
-constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
-constexpr double kMinutesPerSeed = 2;
+constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr double kMinutesPerSeed = 4;
 
 class MonkeyTest : public ::testing::TestWithParam<std::uint32_t> {};
 
@@ -27,7 +28,7 @@ TEST_P(MonkeyTest, PlaysWithoutFaults) {
     Monkey_Options options;
     options.seed = seed;
     options.simulatedSeconds = kMinutesPerSeed * 60;
-    options.scriptFile = std::filesystem::temp_directory_path() / ("puppy-monkey-" + std::to_string(seed) + ".script");
+    options.scriptFile = std::filesystem::temp_directory_path() / ("puppy-monkey-" + std::to_string(getpid()) + "-" + std::to_string(seed) + ".script");
     std::cerr << "monkey seed " << seed << ": its script grows in " << options.scriptFile
               << " (replay with scripts/headless FILE)\n";
     Monkey_Result r = Run_Monkey(options);
