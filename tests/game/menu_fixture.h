@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/analytics.h"
+#include "app/layout_globals.h"
 #include "engine/director.h"
 #include "engine/key_value_store.h"
 #include "java_side_fixture.h"
@@ -16,17 +17,22 @@ class MenuTest : public JavaSideTest {
 protected:
     void SetUp() override {
         JavaSideTest::SetUp();
-        h = std::make_unique<harness::Harness>(options(window()));
+        restart({640, 1136});
+    }
+    // A fresh engine on a window of that size, with its layout globals.
+    void restart(engine::Size window) {
+        h.reset();
+        h = std::make_unique<harness::Harness>(options(window));
         h->engine().store().setBoolForKey("SoundOn", true);
         h->engine().store().setBoolForKey("MusicOn", true);
         analytics::Client::start();
         runFixtureScene(*h);  // sets the design resolution
+        Compute_Layout_Globals(window);
     }
     void TearDown() override {
         h.reset();
         JavaSideTest::TearDown();
     }
-    virtual engine::Size window() const { return {640, 1136}; }
 
     // Runs the scene at once, with no transition, and lets its first frame pass.
     void show(engine::Scene* scene) {
