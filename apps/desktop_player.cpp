@@ -1,5 +1,6 @@
 // The desktop player: the game in a window, the mouse as the finger and Escape or Backspace as
 // the back key. With --screenshot it draws offscreen, writes one frame as a PNG and exits.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -7,11 +8,15 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/platform_entry.h"
 #include "desktop/java_simulation.h"
 #include "desktop/player.h"
+#include "engine/director.h"
+#include "engine/event_dispatcher.h"
 #include "engine/log.h"
 #include "java/bridge.h"
 #include "java/in_process_java_side.h"
@@ -22,12 +27,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A tap of a screenshot run: where (design points) and when (game seconds).
+struct Tap {
+    engine::Vec2 at;
+    double time = 0;
+};
+
 struct Arguments {
     desktop::PlayerOptions player;
     desktop::JavaSimulationOptions java;
     bool memorySettings = false;
     std::optional<fs::path> screenshot;
     double screenshotAt = 0;
+    std::vector<Tap> taps;
 };
 
 void usage(std::ostream& out) {
@@ -42,7 +54,8 @@ void usage(std::ostream& out) {
            "  --config KEY=VALUE     a remote-configuration value, e.g. --config 0=3,1,2,4,5,6,7,8,9\n"
            "  --privacy-url URL      the https address the title's privacy-policy button opens\n"
            "  --screenshot FILE      draw offscreen, write the frame at --at SECONDS as a PNG and exit\n"
-           "  --at SECONDS           game time of the screenshot (default 0)\n";
+           "  --at SECONDS           game time of the screenshot (default 0)\n"
+           "  --tap X,Y@SECONDS      in a screenshot run, a tap at design point X,Y at that game time\n";
 }
 
 // The user's data folder, as desktop programs keep it.
@@ -98,6 +111,13 @@ int parse(int argc, char** argv, Arguments& a) {
             a.memorySettings = true;
             continue;
         }
+        static const std::set<std::string> kTakesValue = {"--size", "--seed", "--data-dir", "--assets", "--banner-height",
+                                                          "--ads-ready-after", "--config", "--screenshot", "--tap", "--at"};
+        if (!kTakesValue.contains(arg)) {
+            std::cerr << "unknown option " << arg << "\n";
+            usage(std::cerr);
+            return 2;
+        }
         auto v = value();
         if (!v) return 2;
         if (arg == "--size") {
@@ -134,15 +154,26 @@ int parse(int argc, char** argv, Arguments& a) {
             if (!Set_Privacy_Policy_URL(*v)) return bad("takes an https address without blanks");
         } else if (arg == "--screenshot") {
             a.screenshot = *v;
+        } else if (arg == "--tap") {
+            const size_t comma = v->find(','), at = v->find('@');
+            Tap tap;
+            double x = 0, y = 0;
+            if (comma == std::string::npos || at == std::string::npos || at < comma ||
+                !parseNumber(v->substr(0, comma), x) || !parseNumber(v->substr(comma + 1, at - comma - 1), y) ||
+                !parseNumber(v->substr(at + 1), tap.time) || tap.time < 0 || tap.time > 3600)
+                return bad("takes X,Y@SECONDS in design points and game seconds");
+            tap.at = {static_cast<float>(x), static_cast<float>(y)};
+            a.taps.push_back(tap);
         } else if (arg == "--at") {
             if (!parseNumber(*v, a.screenshotAt) || a.screenshotAt < 0 || a.screenshotAt > 3600)
                 return bad("takes seconds, 0 to 3600");
-        } else {
-            std::cerr << "unknown option " << arg << "\n";
-            usage(std::cerr);
-            return 2;
         }
     }
+    if (!a.taps.empty() && !a.screenshot) {
+        std::cerr << "--tap is for screenshot runs; in the window, use the mouse\n";
+        return 2;
+    }
+    std::stable_sort(a.taps.begin(), a.taps.end(), [](const Tap& l, const Tap& r) { return l.time < r.time; });
     // A screenshot is the same picture on every machine: fixed seed, fresh settings.
     if (a.screenshot) {
         a.player.offscreen = true;
@@ -154,6 +185,25 @@ int parse(int argc, char** argv, Arguments& a) {
         a.player.dataDir = defaultDataDir();
     }
     return 0;
+}
+
+// Runs the frames up to the screenshot's time, with the taps as a finger would make them: down,
+// one frame, up.
+void playScreenshotRun(desktop::Player& player, const Arguments& args) {
+    int done = 0, touchId = 0;
+    for (const Tap& tap : args.taps) {
+        if (tap.time > args.screenshotAt) break;
+        const int due = desktop::Player::framesFor(tap.time);
+        player.frames(due - done, false);
+        done = std::max(done, due);
+        engine::Engine& engine = player.engine();
+        const engine::Vec2 view = engine.director().convertToUI(tap.at);
+        engine.events().touchBegan(++touchId, view);
+        player.frames(1, false);
+        ++done;
+        engine.events().touchEnded(touchId, view);
+    }
+    player.frames(std::max(0, desktop::Player::framesFor(args.screenshotAt) - done), false);
 }
 
 }  // namespace
@@ -186,7 +236,7 @@ int main(int argc, char** argv) {
         }
 
         if (args.screenshot) {
-            player.frames(desktop::Player::framesFor(args.screenshotAt), false);
+            playScreenshotRun(player, args);
             if (!desktop::savePng(player.capture(), *args.screenshot, error)) {
                 std::cerr << "puppy-care: " << error << "\n";
                 java::setJavaSide(nullptr);
