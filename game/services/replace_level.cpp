@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/director.h"
+#include "scenes/care/bath_view.h"
 #include "services/game_state.h"
 #include "shell/level_screen.h"
 #include "shell/stand_in_scenes.h"
@@ -19,7 +20,7 @@ struct Level_Entry {
 // Indexed by level; 0 is the level screen.
 const Level_Entry kLevels[] = {
     {LevelScreen::createScene, Transition::fadeTiledTopRight(1)},
-    {stand_in::Bath_View, Transition::fadeTiledTopRight(1)},
+    {Bath_View::createScene, Transition::fadeTiledTopRight(1)},
     {stand_in::Doctor_View, Transition::fadeTiledUp(1)},
     {stand_in::HairSalon, Transition::fadeTiledTopRight(1)},
     {stand_in::Massage_View, Transition::fadeTiledUp(1)},

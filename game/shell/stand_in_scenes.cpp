@@ -33,7 +33,6 @@ engine::Scene* make(const char* className) {
 
 }  // namespace
 
-engine::Scene* Bath_View() { return make("Bath_View"); }
 engine::Scene* Doctor_View() { return make("Doctor_View"); }
 engine::Scene* HairSalon() { return make("HairSalon"); }
 engine::Scene* Massage_View() { return make("Massage_View"); }

@@ -8,7 +8,6 @@
 // createScene() instead.
 namespace stand_in {
 
-engine::Scene* Bath_View();
 engine::Scene* Doctor_View();
 engine::Scene* HairSalon();
 engine::Scene* Massage_View();

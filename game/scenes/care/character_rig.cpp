@@ -1,0 +1,148 @@
+#include "scenes/care/character_rig.h"
+
+#include "engine/actions.h"
+#include "engine/audio_engine.h"
+#include "engine/random.h"
+
+using namespace engine;
+
+std::string Format_Name(const std::string& pattern, int n, int m) {
+    std::string out;
+    int used = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'd') {
+            out += std::to_string(used++ == 0 ? n : m);
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+Eye_Layout Character_Layout(int characterNo) {
+    switch (characterNo) {
+        case 2: return {{207, 156}, {209, 150}, {207, 160}, {207.5f, 156.5f}};
+        case 3: return {{208, 165}, {209, 158}, {207, 188}, {209, 168}};
+        default: return {{207, 162}, {209, 158}, {208, 172}, {209, 168}};
+    }
+}
+
+namespace {
+
+Sprite* Part(const std::string& image, Node* parent, int z, Vec2 at) {
+    Sprite* s = Sprite::create(image);
+    s->setPosition(at);
+    parent->addChild(s, z);
+    return s;
+}
+
+void Stop_Subtree_Actions(Node* node) {
+    node->stopAllActions();
+    for (const auto& child : node->getChildren()) Stop_Subtree_Actions(child.get());
+}
+
+}  // namespace
+
+void Character_Create(Character_Rig& rig, Node* parent, int z, Vec2 at, float scale, const Rig_Variant& variant,
+                      int characterNo) {
+    const int n = characterNo;
+    const char* const kPatterns[12] = {nullptr,
+                                       "BV_Belt_Ch_%d.png",
+                                       "BV_Tail_Ch_%d.png",
+                                       "BV_Face_Ch_%d.png",
+                                       "BV_Ear_Ch_%d.png",
+                                       "BV_Eyeback_Ch_%d.png",
+                                       "BV_Eyeball_Ch_%d.png",
+                                       "BV_Eyeblink_2_Ch_%d.png",
+                                       "BV_Eyebrow_Ch_%d.png",
+                                       "BV_Eyelash_Ch_%d.png",
+                                       nullptr,
+                                       "BV_Ch_Shadow.png"};
+    for (int i = 0; i < 12; ++i) {
+        if (kPatterns[i]) rig.Part_Image_Name[i] = Format_Name(kPatterns[i], n);
+    }
+    rig.Part_Image_Name[0] = Format_Name(variant.bodyImage, n);
+    rig.Part_Image_Name[10] = Format_Name(variant.mouthImage, n);
+
+    rig.Character_Body = Part(rig.Part_Image_Name[0], parent, z, at);
+    rig.Character_Body->setAnchorPoint({0.5f, 0});
+    rig.Character_Body->setScale(scale);
+    Sprite* body = rig.Character_Body;
+    if (variant.shadow) rig.Character_Shadow = Part(rig.Part_Image_Name[11], body, -1, {123, 27});
+    if (variant.belt) rig.Character_Belt = Part(rig.Part_Image_Name[1], body, 0, {56, 157});
+    if (variant.tail) {
+        rig.Character_Tail = Part(rig.Part_Image_Name[2], body, -1, variant.tail_at);
+        rig.Character_Tail->setAnchorPoint({0.3f, 0});
+    }
+    rig.Character_Face = Part(rig.Part_Image_Name[3], body, 0, variant.face);
+    rig.Character_Face->setAnchorPoint({0.5f, 0});
+    Sprite* face = rig.Character_Face;
+    rig.Character_Mouth = Part(rig.Part_Image_Name[10], face, 1, {205, 83});
+    rig.Character_Ear = Part(rig.Part_Image_Name[4], face, 0, variant.ear);
+    rig.Character_Eyeback = Part(rig.Part_Image_Name[5], face, -1, variant.eyes.eyeback);
+    rig.Character_Eyeball = Part(rig.Part_Image_Name[6], face, -1, variant.eyes.eyeball);
+    rig.Character_Eyebrow = Part(rig.Part_Image_Name[8], face, 0, {206, 217});
+    rig.Character_Eyelash = Part(rig.Part_Image_Name[9], face, 0, variant.eyes.eyelash);
+    rig.Character_Eyeblink = Part(rig.Part_Image_Name[7], face, 0, variant.eyes.eyeblink);
+    rig.Character_Eyeblink->setVisible(false);
+}
+
+void Character_Blink(Character_Rig& rig) {
+    Sprite* eye = rig.Character_Eyeblink;
+    if (!eye) return;
+    eye->stopAllActions();
+    eye->runAction(Repeat::create(
+        Sequence::create(Show::create(), DelayTime::create(0.3f), Hide::create(), DelayTime::create(3)),
+        Node::kRepeatForever));
+}
+
+void Character_Animation(Character_Rig& rig, const Idle_Loops& loops) {
+    if (!rig.Character_Body) return;
+    rig.Character_Body->runAction(Repeat::create(
+        Sequence::create(ScaleTo::create(loops.breathTime, loops.breathX, loops.breathY),
+                         ScaleTo::create(loops.breathTime, loops.breathBase)),
+        Node::kRepeatForever));
+    if (loops.tailWag && rig.Character_Tail) {
+        rig.Character_Tail->setRotation(0);
+        rig.Character_Tail->runAction(Repeat::create(
+            Sequence::create(RotateBy::create(1, 45), RotateBy::create(1, -45)), Node::kRepeatForever));
+    }
+    Character_Blink(rig);
+    if (rig.Character_Ear) {
+        rig.Character_Ear->setRotation(0);
+        rig.Character_Ear->runAction(
+            Repeat::create(Sequence::create(RotateBy::create(2, loops.earSway), RotateBy::create(2, -loops.earSway)),
+                           Node::kRepeatForever));
+    }
+    if (loops.eyebrowHop && rig.Character_Eyebrow) {
+        rig.Character_Eyebrow->setPosition(206, 217);
+        rig.Character_Eyebrow->runAction(Repeat::create(
+            Sequence::create(JumpBy::create(1, {0, 0}, 7, 2), DelayTime::create(5)), Node::kRepeatForever));
+    }
+}
+
+void Mouth_Action(Character_Rig& rig, int characterNo, const Bark& bark) {
+    Sprite* mouth = rig.Character_Mouth;
+    if (!mouth || mouth->getNumberOfRunningActions() > 0) return;
+    if (bark.sound) {
+        const int n = random_int(1, 3);
+        AudioEngine::getInstance()->playEffect("DogSound_" + std::to_string(n) + ".mp3", false, 1, 0, 1);
+    }
+    std::vector<RefPtr<Action>> steps;
+    steps.emplace_back(DelayTime::create(0.12f));
+    if (bark.animate) {
+        Animation* frames = Animation::create(
+            {Format_Name(bark.frameImage, 1, characterNo), Format_Name(bark.frameImage, 2, characterNo)}, 0.12f);
+        steps.emplace_back(Repeat::create(Animate::create(frames), 4));
+    }
+    if (bark.pause > 0) steps.emplace_back(DelayTime::create(bark.pause));
+    mouth->runAction(Sequence::create(std::move(steps)));
+}
+
+void Move_Character_Body(Character_Rig& rig, Node* newParent, int z) {
+    Node* body = rig.Character_Body;
+    if (!body || !newParent) return;
+    Stop_Subtree_Actions(body);
+    body->moveToParent(newParent, z);
+}
