@@ -288,7 +288,7 @@ bool Node::isScheduled(const std::string& key) const {
 void Node::pause() { paused_ = true; }
 void Node::resume() { paused_ = false; }
 
-bool Node::isActive() const {
+bool Node::isAdvancing() const {
     if (paused_) return false;
     const Node* n = this;
     while (n->parent_) n = n->parent_;

@@ -132,7 +132,7 @@ public:
     void resume();
     bool isPaused() const { return paused_; }
     // In a scene that advances (the running scene, or the incoming one of a transition) and not paused.
-    bool isActive() const;
+    bool isAdvancing() const;
 
     // Stops actions, timers, the update and touch listeners of this node and its descendants.
     virtual void cleanup();

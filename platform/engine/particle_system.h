@@ -28,8 +28,7 @@ public:
     void resetSystem();
     // Ends the emission at once.
     void stopSystem();
-    // Emitting: from the start until the duration has passed, or until stopped. (Not Node's
-    // "in a running scene" query, which this hides; use Node::isActive for that.)
+    // Emitting: from the start until the duration has passed, or until stopped.
     bool isActive() const;
     // The plist's duration in seconds; -1 means until stopped.
     float getDuration() const { return duration_; }

@@ -19,7 +19,7 @@ void Scheduler::tickActions(double dt) {
     const size_t count = actionNodes_.size();
     for (size_t i = 0; i < count; ++i) {
         Node* node = actionNodes_[i];
-        if (!node || !node->isActive()) continue;
+        if (!node || !node->isAdvancing()) continue;
         RefPtr<Node> keep(node);  // a call-back may remove the node from its parent
         node->steppingActions_ = true;
         for (size_t j = 0; j < node->actions_.size(); ++j) {
@@ -30,7 +30,7 @@ void Scheduler::tickActions(double dt) {
                 node->actions_[j].finished = true;
                 action->stop();
             }
-            if (!node->isActive()) break;  // a call-back paused the node or took it out of the scene
+            if (!node->isAdvancing()) break;  // a call-back paused the node or took it out of the scene
         }
         node->steppingActions_ = false;
         node->sweepActions();
@@ -65,7 +65,7 @@ void Scheduler::tickUpdates(float dt) {
     const size_t count = updates_.size();
     for (size_t i = 0; i < count; ++i) {
         Node* node = updates_[i].node;
-        if (!node || updates_[i].createdFrame == frame_ || !node->isActive()) continue;
+        if (!node || updates_[i].createdFrame == frame_ || !node->isAdvancing()) continue;
         RefPtr<Node> keep(node);
         node->update(dt);
     }
@@ -102,7 +102,7 @@ void Scheduler::tickTimers(double dt) {
     const size_t count = timers_.size();
     for (size_t i = 0; i < count; ++i) {
         Timer& t = timers_[i];
-        if (t.removed || t.createdFrame == frame_ || !t.target->isActive()) continue;
+        if (t.removed || t.createdFrame == frame_ || !t.target->isAdvancing()) continue;
         t.elapsed += dt;
         const double due = t.runs == 0 ? t.delay : t.interval;
         if (t.elapsed < due) continue;
