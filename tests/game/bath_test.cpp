@@ -49,7 +49,7 @@ TEST_F(BathTest, TheFirstHintBlinksAtTheTapAndTheNextStepComesSixSecondsAfterThe
 TEST_F(BathTest, ThePuppyDroppedOutsideTheTubsOpeningGoesBackToItsPlace) {
     startDirect();
     ASSERT_TRUE(playUntil(1));
-    ASSERT_TRUE(waitFor([&] { return hint().kind != Hint_Gesture::Kind::None; }, 3));
+    ASSERT_TRUE(waitForHint());
     engine::Sprite* body = view->Rig.Character_Body;
     const Vec2 pick = hint().points.front();
     h->down(pick.x, pick.y);
@@ -81,7 +81,7 @@ TEST_F(BathTest, ThePuppyMovedIntoTheTubAndBackStaysAliveWithOneSetOfIdleLoops) 
     EXPECT_EQ(body->getNumberOfRunningActions(), 1);  // breathing; the landing jump is over
 
     ASSERT_TRUE(playUntil(18));
-    ASSERT_TRUE(waitFor([&] { return hint().kind != Hint_Gesture::Kind::None; }, 3));
+    ASSERT_TRUE(waitForHint());
     // Picked up where only the body is drawn, away from the face; then let go over the tub.
     h->down(460, 240);
     ASSERT_TRUE(view->Tool_Busy);
@@ -101,7 +101,7 @@ TEST_F(BathTest, ThePuppyMovedIntoTheTubAndBackStaysAliveWithOneSetOfIdleLoops) 
 TEST_F(BathTest, LiftingThePuppyOutComparesTheTouchWithItsBodyInTheTubsSpace) {
     startDirect();
     ASSERT_TRUE(playUntil(18));
-    ASSERT_TRUE(waitFor([&] { return hint().kind != Hint_Gesture::Kind::None; }, 3));
+    ASSERT_TRUE(waitForHint());
     struct Case {
         Vec2 at;
         bool picks;
@@ -122,7 +122,8 @@ TEST_F(BathTest, ABubbleLeftOverFromThePoppingCannotFillTheSoapsBar) {
     auto lowest = [&](const engine::Node* except) {
         engine::Node* found = nullptr;
         for (const auto& child : view->Bubble_Layer->getChildren()) {
-            if (child->getTag() >= 1 && child.get() != except && (!found || child->getPositionY() < found->getPositionY()))
+            if (child->getTag() >= 1 && child.get() != except &&
+                (!found || child->getPositionY() < found->getPositionY()))
                 found = child.get();
         }
         return found;
@@ -145,7 +146,7 @@ TEST_F(BathTest, ABubbleLeftOverFromThePoppingCannotFillTheSoapsBar) {
     }
     ASSERT_EQ(view->Tool_Step, 7);
     // The soap's bar opens at the first pick-up; the finger lets go at once.
-    ASSERT_TRUE(waitFor([&] { return hint().kind != Hint_Gesture::Kind::None; }, 3));
+    ASSERT_TRUE(waitForHint());
     const Vec2 soap = hint().points.front();
     h->down(soap.x, soap.y);
     ASSERT_TRUE(view->Tool_Busy);
@@ -169,7 +170,7 @@ TEST_F(BathTest, ABubbleLeftOverFromThePoppingCannotFillTheSoapsBar) {
 TEST_F(BathTest, ATouchSoonAfterLettingGoOfAToolIsIgnored) {
     startDirect();
     ASSERT_TRUE(playUntil(2));
-    ASSERT_TRUE(waitFor([&] { return hint().kind != Hint_Gesture::Kind::None; }, 3));
+    ASSERT_TRUE(waitForHint());
     const Vec2 mop = hint().points.front();
     h->down(mop.x, mop.y);
     ASSERT_TRUE(view->Tool_Busy);
@@ -191,7 +192,7 @@ TEST_F(BathTest, ATouchSoonAfterLettingGoOfAToolIsIgnored) {
 TEST_F(BathTest, TheFlowerPlateAndTheShowerStayWithinTheirLimits) {
     startDirect();
     ASSERT_TRUE(playUntil(4));
-    ASSERT_TRUE(waitFor([&] { return hint().kind != Hint_Gesture::Kind::None; }, 3));
+    ASSERT_TRUE(waitForHint());
     Vec2 plate = hint().points.front();
     h->down(plate.x, plate.y);
     ASSERT_TRUE(view->Tool_Busy);
@@ -203,7 +204,7 @@ TEST_F(BathTest, TheFlowerPlateAndTheShowerStayWithinTheirLimits) {
     h->up(600, 150);
 
     ASSERT_TRUE(playUntil(8));
-    ASSERT_TRUE(waitFor([&] { return hint().kind != Hint_Gesture::Kind::None; }, 3));
+    ASSERT_TRUE(waitForHint());
     const Vec2 shower = hint().points.front();
     h->down(shower.x, shower.y);
     ASSERT_TRUE(view->Tool_Busy);

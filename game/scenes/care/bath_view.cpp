@@ -13,7 +13,9 @@ using namespace engine;
 
 namespace {
 
-void Play(const std::string& file) { AudioEngine::getInstance()->playEffect(file); }
+void Play(const std::string& file) {
+    AudioEngine::getInstance()->playEffect(file);
+}
 
 Sprite* Add_Sprite(Node* parent, const std::string& image, Vec2 at, int z = 0) {
     Sprite* s = Sprite::create(image);
@@ -40,9 +42,9 @@ struct Spot_Place {
 };
 // Foam spot (in its parent part's space) and shampoo bubble (in face space) of each slot.
 const Spot_Place kSpotPlaces[Bath_View::kSpots] = {
-    {{176, 153}, {108, 221}},    {{130, 150}, {121, 243}},    {{76, 133}, {145, 255}},
-    {{29, 144}, {178, 267.74f}}, {{123, 118}, {206, 281.8f}}, {{183, 120}, {244, 284}},
-    {{44, 104}, {272, 271.01f}}, {{44, 62}, {300, 245.01f}},  {{133, 237}, {323, 231.64f}},
+    {{176, 153}, {108, 221}},     {{130, 150}, {121, 243}},     {{76, 133}, {145, 255}},
+    {{29, 144}, {178, 267.74f}},  {{123, 118}, {206, 281.8f}},  {{183, 120}, {244, 284}},
+    {{44, 104}, {272, 271.01f}},  {{44, 62}, {300, 245.01f}},   {{133, 237}, {323, 231.64f}},
     {{192, 252}, {324, 204.05f}}, {{253, 243}, {293, 208.43f}}, {{207, 193}, {269, 233}},
     {{202, 132}, {243, 240.82f}}, {{90, 116}, {209, 246.46f}},  {{143, 107}, {175, 239.36f}},
     {{127, 81}, {142, 213.07f}},  {{292, 227}, {206, 224}},     {{338, 177}, {253, 217.21f}},
@@ -114,8 +116,8 @@ bool Bath_View::init() {
     Soap_Bottle->setAnchorPoint({0.5f, 0});
     Soap_Bottle->setVisible(false);
     Sprite** shelf[6] = {&Soap, &Towel, &Shampoo, &Drayer, &Powder, &Diaper};
-    const char* const shelfImages[6] = {"BV_Soap.png",         "BV_Towel.png",          "BV_Shampoo_Bottle.png",
-                                        "BV_Hair_Dryer.png",   "BV_Telcom_Powder.png", "BV_Diaper.png"};
+    const char* const shelfImages[6] = {"BV_Soap.png",       "BV_Towel.png",         "BV_Shampoo_Bottle.png",
+                                        "BV_Hair_Dryer.png", "BV_Telcom_Powder.png", "BV_Diaper.png"};
     for (int i = 0; i < 6; ++i) {
         Sprite* tool = Add_Sprite(this, shelfImages[i], {1060, 60});
         tool->setAnchorPoint({0.5f, 0});
@@ -154,9 +156,10 @@ void Bath_View::Bath_Tub_Create() {
         water->setAnchorPoint({0.5f, 0.2f});
         water->setScale(0.7f, 0);
     }
-    Tub_Water_Particle[0] = Add_Particle(Tub_Water_Back, "Tub_Water_Particle.plist",
-                                         Centre_Of(Tub_Water_Back) + Vec2{0, 35});
-    Tub_Water_Particle[1] = Add_Particle(Tub_Water_Front, "Tub_Water_Particle.plist", Centre_Of(Tub_Water_Front));
+    Tub_Water_Particle[0] =
+        Add_Particle(Tub_Water_Back, "Tub_Water_Particle.plist", Centre_Of(Tub_Water_Back) + Vec2{0, 35});
+    Tub_Water_Particle[1] =
+        Add_Particle(Tub_Water_Front, "Tub_Water_Particle.plist", Centre_Of(Tub_Water_Front));
     Tap_Particle = Add_Particle(Tub_Back, "Bath_Tap_Particle.plist", {532, 387});
     Tub_Bubble_Particle = Add_Particle(Tub_Water_Front, "BV_Bubble_Particle.plist", {272, 111});
     Tub_Bubble_Particle->setPositionType(ParticleSystem::PositionType::Grouped);
@@ -166,7 +169,7 @@ void Bath_View::Bath_Tub_Create() {
         Tub_Toy[i] = Add_Sprite(Tub_Back, "BV_Toy_" + std::to_string(i) + ".png", toys[i], 1);
         Tub_Toy[i]->setVisible(false);
     }
-    const Vec2 flowers[17] = {{},         {74, 146}, {162, 145}, {260, 129}, {368, 138}, {481, 108},
+    const Vec2 flowers[17] = {{},         {74, 146},  {162, 145}, {260, 129}, {368, 138}, {481, 108},
                               {478, 154}, {417, 105}, {213, 124}, {136, 79},  {205, 46},  {74, 90},
                               {297, 50},  {374, 60},  {253, 71},  {429, 80},  {333, 82}};
     for (int i = 1; i <= 16; ++i) {
@@ -209,9 +212,10 @@ void Bath_View::Character_Create() {
     Shampoo_Liquid->setScale(0);
 
     for (int i = 0; i < kSpots; ++i) {
-        Node* part = i <= 6 ? static_cast<Node*>(body) : i == 7 ? static_cast<Node*>(Rig.Character_Tail)
-                                                       : i <= 29 ? static_cast<Node*>(face)
-                                                                 : static_cast<Node*>(ear);
+        Node* part = i <= 6    ? static_cast<Node*>(body)
+                     : i == 7  ? static_cast<Node*>(Rig.Character_Tail)
+                     : i <= 29 ? static_cast<Node*>(face)
+                               : static_cast<Node*>(ear);
         Shampoo_Bubble[i] = Add_Sprite(face, "BTV_Shmpoo_Bubbls.png", {});
         Shampoo_Bubble[i]->setScale(0.6f);
         Shampoo_Bubble[i]->setVisible(false);
@@ -237,16 +241,18 @@ void Bath_View::Enter_Effect() {
         const bool wide = i == 1 || i == 3;
         const Vec2 d = wide ? Vec2{8, 4} : Vec2{-8, 4};
         const float t = wide ? 2.0f : 1.5f;
-        Floor_Water[i]->runAction(Repeat::create(
-            Sequence::create(MoveBy::create(t, d), MoveBy::create(t, Vec2{-d.x, -d.y})), Node::kRepeatForever));
+        Floor_Water[i]->runAction(
+            Repeat::create(Sequence::create(MoveBy::create(t, d), MoveBy::create(t, Vec2{-d.x, -d.y})),
+                           Node::kRepeatForever));
     }
 }
 
 void Bath_View::Water_INIT_Action() {
     for (Sprite* water : {Tub_Water_Back, Tub_Water_Front}) {
-        water->runAction(Repeat::create(Sequence::create(MoveBy::create(1, {-8, -8}), MoveBy::create(1, {8, 8}),
-                                                         MoveBy::create(1, {8, -8}), MoveBy::create(1, {-8, 8})),
-                                        Node::kRepeatForever));
+        water->runAction(
+            Repeat::create(Sequence::create(MoveBy::create(1, {-8, -8}), MoveBy::create(1, {8, 8}),
+                                            MoveBy::create(1, {8, -8}), MoveBy::create(1, {-8, 8})),
+                           Node::kRepeatForever));
     }
     for (ParticleSystem* p : Tub_Water_Particle) p->resetSystem();
 }
@@ -266,7 +272,9 @@ void Bath_View::Hide_Hints() {
     }
 }
 
-void Bath_View::Mouth_Action() { ::Mouth_Action(Rig, Character_No); }
+void Bath_View::Mouth_Action() {
+    ::Mouth_Action(Rig, Character_No);
+}
 
 Vec2 Bath_View::In_Layer(Node* n) const {
     if (!n->getParent() || n->getParent() == this) return n->getPosition();
@@ -292,9 +300,13 @@ void Bath_View::Spot_Step_Done() {
     After(0.2f, "Tool_Entry_Exit", [this] { Tool_Entry_Exit(); });
 }
 
-bool Bath_View::Held_Meets(const Rect& r) const { return Active_Tool->getBoundingBox().intersectsRect(r); }
+bool Bath_View::Held_Meets(const Rect& r) const {
+    return Active_Tool->getBoundingBox().intersectsRect(r);
+}
 
-bool Bath_View::Bar_Moving() const { return Progress_Bar->getNumberOfRunningActions() > 0; }
+bool Bath_View::Bar_Moving() const {
+    return Progress_Bar->getNumberOfRunningActions() > 0;
+}
 
 void Bath_View::Bar_Add(float percent, float seconds) {
     Progress_Bar->runAction(ProgressTo::create(seconds, Progress_Bar->getPercentage() + percent));
@@ -329,16 +341,17 @@ void Bath_View::Rock_Face() {
     Sprite* face = Rig.Character_Face;
     face->stopAllActions();
     face->setRotation(0);
-    face->runAction(
-        Repeat::create(Sequence::create(RotateBy::create(2, 6), RotateBy::create(2, -6)), Node::kRepeatForever));
+    face->runAction(Repeat::create(Sequence::create(RotateBy::create(2, 6), RotateBy::create(2, -6)),
+                                   Node::kRepeatForever));
 }
 
 void Bath_View::Start_Dripping(Sprite* drop) {
     drop->setVisible(true);
     drop->runAction(Repeat::create(
-        Sequence::create(Spawn::create(MoveBy::create(1, {0, -25}), ScaleTo::create(1, 0.2f), FadeOut::create(1)),
-                         Spawn::create(MoveBy::create(0, {0, 25}), ScaleTo::create(0, 1), FadeIn::create(0)),
-                         DelayTime::create(0.3f)),
+        Sequence::create(
+            Spawn::create(MoveBy::create(1, {0, -25}), ScaleTo::create(1, 0.2f), FadeOut::create(1)),
+            Spawn::create(MoveBy::create(0, {0, 25}), ScaleTo::create(0, 1), FadeIn::create(0)),
+            DelayTime::create(0.3f)),
         Node::kRepeatForever));
 }
 
@@ -346,13 +359,19 @@ void Bath_View::Start_Dripping(Sprite* drop) {
 
 void Bath_View::Step_Action(int old) {
     switch (old) {
-        case -1: Tool_Indication(); break;
+        case -1:
+            Tool_Indication();
+            break;
         case 0:
             Single_Tool_Come(Rig.Character_Body, 0);
             After(1, "Mouth_Action", [this] { Mouth_Action(); });
             break;
-        case 1: Single_Tool_Come(Mob, 0); break;
-        case 2: Single_Tool_Out(Mob, 0); break;
+        case 1:
+            Single_Tool_Come(Mob, 0);
+            break;
+        case 2:
+            Single_Tool_Out(Mob, 0);
+            break;
         case 3:
             Plate_Item->setTexture("BV_Plate_Flower.png");
             Plate_IN_Out();
@@ -396,7 +415,8 @@ void Bath_View::Step_Action(int old) {
             After(0.5f, "Plate_IN_Out", [this] { Plate_IN_Out(); });
             Plate_Item->runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] {
                                                        Plate_IN_Out();
-                                                       After(0.6f, "Tool_Indication", [this] { Tool_Indication(); });
+                                                       After(0.6f, "Tool_Indication",
+                                                             [this] { Tool_Indication(); });
                                                    })));
             break;
         case 13:
@@ -407,7 +427,9 @@ void Bath_View::Step_Action(int old) {
             Single_Tool_Out(Shampoo, 1);
             After(1, "Progress_Entry_Exit", [this] { Progress_Entry_Exit(); });
             break;
-        case 15: After(0, "Tool_Indication", [this] { Tool_Indication(); }); break;
+        case 15:
+            After(0, "Tool_Indication", [this] { Tool_Indication(); });
+            break;
         case 16:
             Progress_Entry_Exit();
             Single_Tool_Come(Drayer, 0.5f);
@@ -416,13 +438,18 @@ void Bath_View::Step_Action(int old) {
             Progress_Entry_Exit();
             Single_Tool_Out(Drayer, 0.5f);
             break;
-        case 18: Single_Tool_Come(Powder, 0.5f); break;
+        case 18:
+            Single_Tool_Come(Powder, 0.5f);
+            break;
         case 19:
             Progress_Entry_Exit();
             Commom_Tool_Done(Powder, Diaper);
             break;
-        case 20: Finale(); break;
-        default: break;
+        case 20:
+            Finale();
+            break;
+        default:
+            break;
     }
 }
 
@@ -443,7 +470,8 @@ void Bath_View::Plate_IN_Out() {
     if (Side_Plate->getName() == "OUT") {
         Side_Plate->setName("IN");
         Play("PanelIn.mp3");
-        Side_Plate->runAction(Sequence::create(Show::create(), EaseBackOut::create(MoveBy::create(0.5f, {-500, 0}))));
+        Side_Plate->runAction(
+            Sequence::create(Show::create(), EaseBackOut::create(MoveBy::create(0.5f, {-500, 0}))));
         Plate_Item->setVisible(true);
         if (Tool_Step > 9) {
             Plate_Item->setTexture(Toy_Count == 4 ? std::string("BV_Shower_Cap_Thumb.png")
@@ -452,7 +480,8 @@ void Bath_View::Plate_IN_Out() {
     } else {
         Side_Plate->setName("OUT");
         Play("PanelOut.mp3");
-        Side_Plate->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5f, {500, 0})), Hide::create()));
+        Side_Plate->runAction(
+            Sequence::create(EaseBackIn::create(MoveBy::create(0.5f, {500, 0})), Hide::create()));
     }
 }
 
@@ -469,27 +498,58 @@ void Bath_View::Tool_Indication() {
     if (!hand) return;
     auto blink = [hand](Vec2 p, int angle) { hand->Blink(p, angle, 0, 0.6f, -1); };
     switch (Tool_Step) {
-        case 0: blink(In_Layer(Tap_Switch), 45); break;
-        case 1: blink({Character_Home.x - 30, Character_Home.y + 70}, 45); break;
-        case 2: blink(Mob->getPosition() + Vec2{-25, -60}, 55); break;
-        case 3: blink(Speaker->getPosition(), -45); break;
+        case 0:
+            blink(In_Layer(Tap_Switch), 45);
+            break;
+        case 1:
+            blink({Character_Home.x - 30, Character_Home.y + 70}, 45);
+            break;
+        case 2:
+            blink(Mob->getPosition() + Vec2{-25, -60}, 55);
+            break;
+        case 3:
+            blink(Speaker->getPosition(), -45);
+            break;
         case 4:
         case 10:
         case 11:
         case 12:
-        case 13: blink(Side_Plate->getPosition() + Vec2{-130, 0}, 45); break;
-        case 5: blink(Soap_Bottle->getPosition() + Vec2{0, 50}, 45); break;
-        case 7: blink(Soap->getPosition() + Vec2{0, 50}, 45); break;
-        case 9: blink(Towel->getPosition() + Vec2{0, 50}, 45); break;
-        case 14: blink(Shampoo->getPosition() + Vec2{0, 50}, 45); break;
-        case 17: blink(Drayer->getPosition() + Vec2{0, 50}, 45); break;
+        case 13:
+            blink(Side_Plate->getPosition() + Vec2{-130, 0}, 45);
+            break;
+        case 5:
+            blink(Soap_Bottle->getPosition() + Vec2{0, 50}, 45);
+            break;
+        case 7:
+            blink(Soap->getPosition() + Vec2{0, 50}, 45);
+            break;
+        case 9:
+            blink(Towel->getPosition() + Vec2{0, 50}, 45);
+            break;
+        case 14:
+            blink(Shampoo->getPosition() + Vec2{0, 50}, 45);
+            break;
+        case 17:
+            blink(Drayer->getPosition() + Vec2{0, 50}, 45);
+            break;
         case 8:
-        case 16: blink({302, 798}, 45); break;
-        case 15: hand->OneWayMove({172, 605}, {360, 620}, 180, 0, 0.5f, -1); break;
-        case 18: hand->Blink(Tub_Back->getPosition() + Vec2{0, 70}, 180, 0, 0.6f, -1); break;
-        case 19: hand->OneWayMove(Powder->getPosition(), Rig.Character_Body->getPosition(), 45, 0, 0.7f, -1); break;
-        case 20: hand->OneWayMove(Diaper->getPosition(), In_Layer(Diaper_Use), 45, 0, 0.7f, -1); break;
-        default: break;
+        case 16:
+            blink({302, 798}, 45);
+            break;
+        case 15:
+            hand->OneWayMove({172, 605}, {360, 620}, 180, 0, 0.5f, -1);
+            break;
+        case 18:
+            hand->Blink(Tub_Back->getPosition() + Vec2{0, 70}, 180, 0, 0.6f, -1);
+            break;
+        case 19:
+            hand->OneWayMove(Powder->getPosition(), Rig.Character_Body->getPosition(), 45, 0, 0.7f, -1);
+            break;
+        case 20:
+            hand->OneWayMove(Diaper->getPosition(), In_Layer(Diaper_Use), 45, 0, 0.7f, -1);
+            break;
+        default:
+            break;
     }
 }
 
@@ -498,7 +558,9 @@ void Bath_View::Tap_Indication() {
     Hand_Indication* hand = Hint();
     if (!hand) return;
     switch (Tool_Step) {
-        case 1: hand->Blink({322, 400}, 180, 0, 0.7f, -1); break;
+        case 1:
+            hand->Blink({322, 400}, 180, 0, 0.7f, -1);
+            break;
         case 2:
             for (int i = 1; i <= 4; ++i) {
                 if (Floor_Water[i]->getOpacity() != 0) {
@@ -508,23 +570,36 @@ void Bath_View::Tap_Indication() {
             }
             break;
         case 4:
-        case 5: hand->Blink({378, 295}, 45, 0, 0.7f, -1); break;
+        case 5:
+            hand->Blink({378, 295}, 45, 0, 0.7f, -1);
+            break;
         case 7:
         case 8:
         case 9:
         case 16:
         case 17:
-        case 19: hand->FourMove({232, 551}, {422, 435}, {215, 381}, {408, 349}, 45, 0, 0.6f, -1); break;
+        case 19:
+            hand->FourMove({232, 551}, {422, 435}, {215, 381}, {408, 349}, 45, 0, 0.6f, -1);
+            break;
         case 10:
         case 11:
         case 12:
             if (Toy_Count >= 1 && Toy_Count <= 3) hand->Blink(In_Layer(Tub_Toy[Toy_Count]), 180, 0, 0.6f, -1);
             break;
-        case 13: hand->Blink(In_Layer(Shower_Cap_Use), 180, 0, 0.6f, -1); break;
-        case 14: hand->Blink(In_Layer(Shampoo_Liquid), 180, 0, 0.6f, -1); break;
-        case 20: hand->Blink(In_Layer(Diaper_Use), 180, 0, 0.6f, -1); break;
-        case 18: hand->Blink({232, 33}, 180, 0, 0.6f, -1); break;
-        default: break;
+        case 13:
+            hand->Blink(In_Layer(Shower_Cap_Use), 180, 0, 0.6f, -1);
+            break;
+        case 14:
+            hand->Blink(In_Layer(Shampoo_Liquid), 180, 0, 0.6f, -1);
+            break;
+        case 20:
+            hand->Blink(In_Layer(Diaper_Use), 180, 0, 0.6f, -1);
+            break;
+        case 18:
+            hand->Blink({232, 33}, 180, 0, 0.6f, -1);
+            break;
+        default:
+            break;
     }
 }
 
@@ -540,27 +615,55 @@ void Bath_View::Step_Touch_Began() {
             if (Object_Touch(this, Tap_Switch, Touch_Point) && Tap_Switch->getTag() == -1) Bath_Tap_Action();
             break;
         case 1:
-        case 18: Character_Pick(); break;
-        case 2: Mob_Click(); break;
-        case 3:
-            if (Speaker->getBoundingBox().containsPoint(Touch_Point) && Speaker->getTag() == -1) Speaker_Action();
+        case 18:
+            Character_Pick();
             break;
-        case 4: Flower_Plate_Click(); break;
-        case 5: Soap_Bottle_Click(); break;
-        case 7: Soap_Click(); break;
+        case 2:
+            Mob_Click();
+            break;
+        case 3:
+            if (Speaker->getBoundingBox().containsPoint(Touch_Point) && Speaker->getTag() == -1)
+                Speaker_Action();
+            break;
+        case 4:
+            Flower_Plate_Click();
+            break;
+        case 5:
+            Soap_Bottle_Click();
+            break;
+        case 7:
+            Soap_Click();
+            break;
         case 8:
-        case 16: Shower_Click(); break;
-        case 9: Towel_Click(); break;
+        case 16:
+            Shower_Click();
+            break;
+        case 9:
+            Towel_Click();
+            break;
         case 10:
         case 11:
         case 12:
-        case 13: Toy_Click(); break;
-        case 14: Shampoo_Click(); break;
-        case 15: Rub_Click(); break;
-        case 17: Drayer_Click(); break;
-        case 19: Powder_Click(); break;
-        case 20: Diaper_Click(); break;
-        default: break;
+        case 13:
+            Toy_Click();
+            break;
+        case 14:
+            Shampoo_Click();
+            break;
+        case 15:
+            Rub_Click();
+            break;
+        case 17:
+            Drayer_Click();
+            break;
+        case 19:
+            Powder_Click();
+            break;
+        case 20:
+            Diaper_Click();
+            break;
+        default:
+            break;
     }
     Bubble_Blast_Action();
 }
@@ -584,31 +687,65 @@ Vec2 Bath_View::Held_Tool_Position(Vec2 touch) {
         case 4:
             if (touch.x <= 520) touch.x = 520;
             return touch;
-        default: return touch;
+        default:
+            return touch;
     }
 }
 
 void Bath_View::Step_Drop_Test() {
     switch (Tool_Step) {
-        case 1: Character_TO_TUB(); break;
-        case 2: Mob_Action(); break;
-        case 4: Flower_Plate_Action(); break;
-        case 5: Soap_Bottle_Action(); break;
-        case 7: Soap_Action(); break;
-        case 8: Shower_Action(); break;
-        case 9: Towel_Action(); break;
+        case 1:
+            Character_TO_TUB();
+            break;
+        case 2:
+            Mob_Action();
+            break;
+        case 4:
+            Flower_Plate_Action();
+            break;
+        case 5:
+            Soap_Bottle_Action();
+            break;
+        case 7:
+            Soap_Action();
+            break;
+        case 8:
+            Shower_Action();
+            break;
+        case 9:
+            Towel_Action();
+            break;
         case 10:
         case 11:
-        case 12: Toy_Action(); break;
-        case 13: Shower_Cap_Action(); break;
-        case 14: Shampoo_Action(); break;
-        case 15: Shampoorub_Action(); break;
-        case 16: Shampoo_Shower_Action(); break;
-        case 17: Drayer_Action(); break;
-        case 18: Ch_Tub_To_Floor(); break;
-        case 19: Powder_Action(); break;
-        case 20: Diaper_Action(); break;
-        default: break;
+        case 12:
+            Toy_Action();
+            break;
+        case 13:
+            Shower_Cap_Action();
+            break;
+        case 14:
+            Shampoo_Action();
+            break;
+        case 15:
+            Shampoorub_Action();
+            break;
+        case 16:
+            Shampoo_Shower_Action();
+            break;
+        case 17:
+            Drayer_Action();
+            break;
+        case 18:
+            Ch_Tub_To_Floor();
+            break;
+        case 19:
+            Powder_Action();
+            break;
+        case 20:
+            Diaper_Action();
+            break;
+        default:
+            break;
     }
 }
 
@@ -635,22 +772,32 @@ Sprite* Bath_View::Return_Thumb() {
             Character_Animation(Rig);
             return nullptr;
         }
-        case 2: return Mob;
-        case 4: return Side_Plate;
-        case 5: return Soap_Bottle;
-        case 7: return Soap;
-        case 9: return Towel;
+        case 2:
+            return Mob;
+        case 4:
+            return Side_Plate;
+        case 5:
+            return Soap_Bottle;
+        case 7:
+            return Soap;
+        case 9:
+            return Towel;
         case 10:
         case 11:
         case 12:
-        case 13: return Plate_Item;
-        case 14: return Shampoo;
-        case 17: return Drayer;
+        case 13:
+            return Plate_Item;
+        case 14:
+            return Shampoo;
+        case 17:
+            return Drayer;
         case 19:
             Active_Tool->setRotation(0);
             return Powder;
-        case 20: return Diaper;
-        default: return nullptr;
+        case 20:
+            return Diaper;
+        default:
+            return nullptr;
     }
 }
 

@@ -18,7 +18,7 @@
 // The step handlers live in bath_view_steps_0_9.cpp and bath_view_steps_10_20.cpp; the build, the
 // step machine, the hints and the touch dispatch in bath_view.cpp.
 class Bath_View : public Activity_Frame {
-public:
+  public:
     static engine::Scene* createScene();
     const char* typeName() const override { return "Bath_View"; }
 
@@ -34,7 +34,7 @@ public:
     engine::ParticleSystem* Tub_Water_Particle[2] = {};
     engine::ParticleSystem* Tap_Particle = nullptr;
     engine::ParticleSystem* Tub_Bubble_Particle = nullptr;
-    engine::Sprite* Tub_Toy[4] = {};     // 1..3
+    engine::Sprite* Tub_Toy[4] = {};      // 1..3
     engine::Sprite* Tub_Flower[17] = {};  // 1..16
     engine::Sprite* Tub_Front = nullptr;
     engine::Sprite* Tub_Tap = nullptr;
@@ -89,7 +89,7 @@ public:
     // A spot's box in the layer: its content size centred on its position.
     engine::Rect Spot_Box(engine::Node* spot) const;
 
-protected:
+  protected:
     Bath_View();
     bool init();
 

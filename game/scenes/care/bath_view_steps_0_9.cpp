@@ -10,8 +10,12 @@
 using namespace engine;
 
 namespace {
-void Play(const std::string& file) { AudioEngine::getInstance()->playEffect(file); }
-unsigned Play_Loop(const std::string& file) { return AudioEngine::getInstance()->playEffect(file, true); }
+void Play(const std::string& file) {
+    AudioEngine::getInstance()->playEffect(file);
+}
+unsigned Play_Loop(const std::string& file) {
+    return AudioEngine::getInstance()->playEffect(file, true);
+}
 }  // namespace
 
 // --- step 0, the tap
@@ -80,8 +84,8 @@ void Bath_View::Mob_Click() {
     if (!Shelf_Touched(Mob, true)) return;
     Click_Common_Action(Mob, "BV_Mob.png", Touch_Point);
     Active_Tool->setAnchorPoint({1, 1});
-    Active_Tool->runAction(
-        Repeat::create(Sequence::create(RotateBy::create(0.5f, -5), RotateBy::create(0.5f, 5)), Node::kRepeatForever));
+    Active_Tool->runAction(Repeat::create(
+        Sequence::create(RotateBy::create(0.5f, -5), RotateBy::create(0.5f, 5)), Node::kRepeatForever));
     Mob_Particle->resetSystem();
     if (Mob->getTag() == -1) {
         Progress_Entry_Exit();
@@ -151,8 +155,8 @@ void Bath_View::Flower_Plate_Action() {
     });
     Active_Tool->runAction(Sequence::create(
         MoveTo::create(0.3f, {583, 550}), RotateBy::create(0.2f, -30), pour,
-        Repeat::create(Sequence::create(MoveBy::create(0.5f, {-25, 25}), MoveBy::create(0.5f, {25, -25})), 2), stop,
-        RotateBy::create(0.2f, 30), end, MoveBy::create(1, {500, 0}), Hide::create()));
+        Repeat::create(Sequence::create(MoveBy::create(0.5f, {-25, 25}), MoveBy::create(0.5f, {25, -25})), 2),
+        stop, RotateBy::create(0.2f, 30), end, MoveBy::create(1, {500, 0}), Hide::create()));
 }
 
 // --- step 5, the bubble-bath bottle
@@ -171,11 +175,12 @@ void Bath_View::Soap_Bottle_Action() {
         Tool_Done_Particle(Tub_Point() + Vec2{0, 30});
         Tool_End();
         After(0.2f, "Tool_Entry_Exit", [this] { Tool_Entry_Exit(); });
-        runAction(Sequence::create(DelayTime::create(1), CallFunc::create([] { Play("Tap_On_The_Bubble.mp3"); })));
+        runAction(
+            Sequence::create(DelayTime::create(1), CallFunc::create([] { Play("Tap_On_The_Bubble.mp3"); })));
         schedule([this](float) { Bubble_Create(); }, 0.5f, Node::kRepeatForever, 1, "Bubble_Create");
     });
-    Active_Tool->runAction(Sequence::create(MoveTo::create(0.3f, {534, 393}), RotateBy::create(0.2f, -45), drops,
-                                            DelayTime::create(2), RotateBy::create(0.2f, 45), end));
+    Active_Tool->runAction(Sequence::create(MoveTo::create(0.3f, {534, 393}), RotateBy::create(0.2f, -45),
+                                            drops, DelayTime::create(2), RotateBy::create(0.2f, 45), end));
 }
 
 // --- step 6, the bubbles
@@ -187,11 +192,12 @@ void Bath_View::Bubble_Create() {
     bubble->setPosition(x, 384);
     bubble->setTag(Bubble_Count);
     Bubble_Layer->addChild(bubble);
-    bubble->runAction(Sequence::create(
-        Spawn::create(MoveBy::create(5, {0, 1000}), RotateBy::create(5, 360),
-                      Repeat::create(Sequence::create(ScaleTo::create(0.5f, 0.95f, 1.05f), ScaleTo::create(0.5f, 1.05f, 0.95f)),
-                                     6)),
-        RemoveSelf::create()));
+    bubble->runAction(
+        Sequence::create(Spawn::create(MoveBy::create(5, {0, 1000}), RotateBy::create(5, 360),
+                                       Repeat::create(Sequence::create(ScaleTo::create(0.5f, 0.95f, 1.05f),
+                                                                       ScaleTo::create(0.5f, 1.05f, 0.95f)),
+                                                      6)),
+                         RemoveSelf::create()));
 }
 
 void Bath_View::Bubble_Blast_Action() {
@@ -238,15 +244,17 @@ void Bath_View::Soap_Action() {
         foam->setTag(1);
         foam->setVisible(true);
         foam->runAction(Sequence::create(
-            FadeIn::create(0.5f), Repeat::create(Sequence::create(ScaleTo::create(1, 0.9f), ScaleTo::create(1, 1.05f)),
-                                                 Node::kRepeatForever)));
+            FadeIn::create(0.5f),
+            Repeat::create(Sequence::create(ScaleTo::create(1, 0.9f), ScaleTo::create(1, 1.05f)),
+                           Node::kRepeatForever)));
         Bar_Add(2.7f, 0.05f);
         ++Soap_Count;
         Hint()->HideHand();
         break;
     }
     if (Soap_Count != kSpots) return;
-    for (Sprite* dirt : {Body_Dirt, Face_Dirt[1], Face_Dirt[2], Tail_Dirt, Ear_Dirt}) dirt->runAction(FadeOut::create(0.5f));
+    for (Sprite* dirt : {Body_Dirt, Face_Dirt[1], Face_Dirt[2], Tail_Dirt, Ear_Dirt})
+        dirt->runAction(FadeOut::create(0.5f));
     Soap_Count = 38;
     Spot_Step_Done();
 }
@@ -254,7 +262,8 @@ void Bath_View::Soap_Action() {
 // --- steps 8 and 16, the shower held by hand
 
 void Bath_View::Shower_Click() {
-    if (!Shower->getBoundingBox().containsPoint(Touch_Point) || Shower->getNumberOfRunningActions() > 0) return;
+    if (!Shower->getBoundingBox().containsPoint(Touch_Point) || Shower->getNumberOfRunningActions() > 0)
+        return;
     Hide_Hints();
     Play("Button_Press.mp3");
     Tool_Busy = true;
@@ -297,8 +306,8 @@ void Bath_View::Towel_Click() {
     if (!Shelf_Touched(Towel)) return;
     Click_Common_Action(Towel, "BV_Towel.png", Touch_Point);
     Shut_Eyes();
-    Active_Tool->runAction(Repeat::create(Sequence::create(RotateTo::create(0.3f, -5), RotateTo::create(0.3f, 5)),
-                                          Node::kRepeatForever));
+    Active_Tool->runAction(Repeat::create(
+        Sequence::create(RotateTo::create(0.3f, -5), RotateTo::create(0.3f, 5)), Node::kRepeatForever));
     Towel_Particle->resetSystem();
     Tool_Sound_Id = Play_Loop("towel_face_clean.mp3");
     if (Towel->getTag() == -1) {

@@ -22,9 +22,12 @@ std::string Format_Name(const std::string& pattern, int n, int m) {
 
 Eye_Layout Character_Layout(int characterNo) {
     switch (characterNo) {
-        case 2: return {{207, 156}, {209, 150}, {207, 160}, {207.5f, 156.5f}};
-        case 3: return {{208, 165}, {209, 158}, {207, 188}, {209, 168}};
-        default: return {{207, 162}, {209, 158}, {208, 172}, {209, 168}};
+        case 2:
+            return {{207, 156}, {209, 150}, {207, 160}, {207.5f, 156.5f}};
+        case 3:
+            return {{208, 165}, {209, 158}, {207, 188}, {209, 168}};
+        default:
+            return {{207, 162}, {209, 158}, {208, 172}, {209, 168}};
     }
 }
 
@@ -44,8 +47,8 @@ void Stop_Subtree_Actions(Node* node) {
 
 }  // namespace
 
-void Character_Create(Character_Rig& rig, Node* parent, int z, Vec2 at, float scale, const Rig_Variant& variant,
-                      int characterNo) {
+void Character_Create(Character_Rig& rig, Node* parent, int z, Vec2 at, float scale,
+                      const Rig_Variant& variant, int characterNo) {
     const int n = characterNo;
     const char* const kPatterns[12] = {nullptr,
                                        "BV_Belt_Ch_%d.png",
@@ -99,10 +102,10 @@ void Character_Blink(Character_Rig& rig) {
 
 void Character_Animation(Character_Rig& rig, const Idle_Loops& loops) {
     if (!rig.Character_Body) return;
-    rig.Character_Body->runAction(Repeat::create(
-        Sequence::create(ScaleTo::create(loops.breathTime, loops.breathX, loops.breathY),
-                         ScaleTo::create(loops.breathTime, loops.breathBase)),
-        Node::kRepeatForever));
+    rig.Character_Body->runAction(
+        Repeat::create(Sequence::create(ScaleTo::create(loops.breathTime, loops.breathX, loops.breathY),
+                                        ScaleTo::create(loops.breathTime, loops.breathBase)),
+                       Node::kRepeatForever));
     if (loops.tailWag && rig.Character_Tail) {
         rig.Character_Tail->setRotation(0);
         rig.Character_Tail->runAction(Repeat::create(
@@ -111,9 +114,9 @@ void Character_Animation(Character_Rig& rig, const Idle_Loops& loops) {
     Character_Blink(rig);
     if (rig.Character_Ear) {
         rig.Character_Ear->setRotation(0);
-        rig.Character_Ear->runAction(
-            Repeat::create(Sequence::create(RotateBy::create(2, loops.earSway), RotateBy::create(2, -loops.earSway)),
-                           Node::kRepeatForever));
+        rig.Character_Ear->runAction(Repeat::create(
+            Sequence::create(RotateBy::create(2, loops.earSway), RotateBy::create(2, -loops.earSway)),
+            Node::kRepeatForever));
     }
     if (loops.eyebrowHop && rig.Character_Eyebrow) {
         rig.Character_Eyebrow->setPosition(206, 217);
@@ -133,7 +136,8 @@ void Mouth_Action(Character_Rig& rig, int characterNo, const Bark& bark) {
     steps.emplace_back(DelayTime::create(0.12f));
     if (bark.animate) {
         Animation* frames = Animation::create(
-            {Format_Name(bark.frameImage, 1, characterNo), Format_Name(bark.frameImage, 2, characterNo)}, 0.12f);
+            {Format_Name(bark.frameImage, 1, characterNo), Format_Name(bark.frameImage, 2, characterNo)},
+            0.12f);
         steps.emplace_back(Repeat::create(Animate::create(frames), 4));
     }
     if (bark.pause > 0) steps.emplace_back(DelayTime::create(bark.pause));

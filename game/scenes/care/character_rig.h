@@ -56,7 +56,7 @@ void Character_Create(Character_Rig& rig, engine::Node* parent, int z, engine::V
 
 // The idle loops and how a scene's differ from the common form.
 struct Idle_Loops {
-    float breathBase = 1;               // the body's scale at rest
+    float breathBase = 1;                // the body's scale at rest
     float breathX = 1, breathY = 1.02f;  // breathed in
     float breathTime = 1;
     float earSway = 5;

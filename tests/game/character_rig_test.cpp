@@ -1,0 +1,125 @@
+#include <set>
+
+#include "engine/random.h"
+#include "game_fixture.h"
+#include "scenes/care/bath_view.h"
+#include "scenes/care/character_rig.h"
+
+namespace {
+
+using engine::Vec2;
+
+class CharacterRigTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        h = std::make_unique<harness::Harness>(options());
+        layer = runFixtureScene(*h);
+    }
+    // A puppy of the common form standing on the fixture layer.
+    Character_Rig build(int characterNo) {
+        Character_Rig rig;
+        Rig_Variant variant;
+        variant.eyes = Character_Layout(characterNo);
+        Character_Create(rig, layer, 0, {320, 100}, 1, variant, characterNo);
+        return rig;
+    }
+    std::unique_ptr<harness::Harness> h;
+    engine::Layer* layer = nullptr;
+};
+
+TEST_F(CharacterRigTest, TheBathsPuppyTakesItsEyeLayoutAndImagesFromTheChosenPuppy) {
+    struct Row {
+        int puppy;
+        Vec2 eyeback, eyeball, eyelash, eyeblink;
+    };
+    const Row rows[] = {
+        {1, {207, 162}, {209, 158}, {208, 172}, {209, 168}},
+        {2, {207, 156}, {209, 150}, {207, 160}, {207.5f, 156.5f}},
+        {3, {208, 165}, {209, 158}, {207, 188}, {209, 168}},
+        {4, {207, 162}, {209, 158}, {208, 172}, {209, 168}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.puppy);
+        Character_No = r.puppy;
+        engine::Scene* scene = Bath_View::createScene();
+        h->engine().director().replaceScene(scene);
+        h->frames(1);
+        auto* bath = dynamic_cast<Bath_View*>(scene->getChildren().front().get());
+        ASSERT_NE(bath, nullptr);
+        const Character_Rig& rig = bath->Rig;
+        EXPECT_EQ(rig.Character_Eyeback->getPosition(), r.eyeback);
+        EXPECT_EQ(rig.Character_Eyeball->getPosition(), r.eyeball);
+        EXPECT_EQ(rig.Character_Eyelash->getPosition(), r.eyelash);
+        EXPECT_EQ(rig.Character_Eyeblink->getPosition(), r.eyeblink);
+        const std::string n = std::to_string(r.puppy);
+        EXPECT_EQ(rig.Character_Body->getImageName(), "BV_Body_Ch_" + n + ".png");
+        EXPECT_EQ(rig.Character_Mouth->getImageName(), "BV_Mouth_1_Ch_" + n + ".png");
+        EXPECT_EQ(rig.Character_Eyeblink->getImageName(), "BV_Eyeblink_2_Ch_" + n + ".png");
+        EXPECT_EQ(rig.Character_Shadow->getImageName(), "BV_Ch_Shadow.png");
+        EXPECT_EQ(rig.Character_Face->getParent(), rig.Character_Body);
+        EXPECT_EQ(rig.Character_Ear->getParent(), rig.Character_Face);
+    }
+    EXPECT_TRUE(h->missingAssets().empty());
+}
+
+TEST_F(CharacterRigTest, ABarkIsADogSoundWithTheMouthMovingThenSixteenSecondsOfRest) {
+    Character_Rig rig = build(2);
+    std::set<std::string> sounds;
+    for (int bark = 0; bark < 12; ++bark) {
+        size_t at = h->mark();
+        Mouth_Action(rig, 2);
+        const auto played = h->soundsPlayed(at);
+        ASSERT_EQ(played.size(), 1u);
+        sounds.insert(played.front());
+        h->wait(5);
+        at = h->mark();
+        Mouth_Action(rig, 2);  // still resting
+        EXPECT_TRUE(h->soundsPlayed(at).empty());
+        h->wait(12.1);  // 17.1 s after the bark
+    }
+    for (const auto& s : sounds)
+        EXPECT_TRUE(s == "DogSound_1.mp3" || s == "DogSound_2.mp3" || s == "DogSound_3.mp3") << s;
+    EXPECT_GE(sounds.size(), 2u);
+    // The mouth stays on the last frame shown.
+    EXPECT_EQ(rig.Character_Mouth->getImageName(), "BV_Mouth_2_Ch_2.png");
+}
+
+TEST_F(CharacterRigTest, TheIdleLoopsBreatheWagAndBlinkAndStartingThemAgainDoesNotDoubleTheBlink) {
+    Character_Rig rig = build(1);
+    Character_Animation(rig);
+    h->wait(1);
+    EXPECT_NEAR(rig.Character_Body->getScaleY(), 1.02f, 1e-3);
+    EXPECT_NEAR(rig.Character_Tail->getRotation(), 45, 0.5);
+    EXPECT_NEAR(rig.Character_Ear->getRotation(), 2.5, 0.1);
+    h->wait(1);
+    EXPECT_NEAR(rig.Character_Body->getScaleY(), 1, 1e-3);
+    EXPECT_NEAR(rig.Character_Tail->getRotation(), 0, 0.5);
+    Character_Animation(rig);
+    EXPECT_EQ(rig.Character_Eyeblink->getNumberOfRunningActions(), 1);
+    // Shut for 0.3 s of every 3.3 s.
+    int shut = 0;
+    for (int i = 0; i < 198; ++i) {
+        h->frames(1);
+        shut += rig.Character_Eyeblink->isVisible() ? 1 : 0;
+    }
+    EXPECT_NEAR(shut, 18, 1);
+}
+
+TEST_F(CharacterRigTest, MovingTheBodyToAnotherParentKeepsItAndStopsWhatRunsOnIt) {
+    Character_Rig rig = build(1);
+    Character_Animation(rig);
+    engine::Sprite* holder = engine::Sprite::create("BV_Bath_Tub_Back.png");
+    layer->addChild(holder);
+    Move_Character_Body(rig, holder, 0);
+    h->frames(2);  // a freed body would be gone after the frame's release
+    EXPECT_EQ(rig.Character_Body->getParent(), holder);
+    for (engine::Node* part :
+         {static_cast<engine::Node*>(rig.Character_Body), static_cast<engine::Node*>(rig.Character_Tail),
+          static_cast<engine::Node*>(rig.Character_Ear), static_cast<engine::Node*>(rig.Character_Eyeblink)})
+        EXPECT_EQ(part->getNumberOfRunningActions(), 0);
+    Character_Animation(rig);
+    EXPECT_EQ(rig.Character_Tail->getNumberOfRunningActions(), 1);
+}
+
+}  // namespace
