@@ -232,6 +232,7 @@ TEST_F(BathTest, TheLevelEndsThreeSecondsAfterTheDiaperWithTheBigBurstAndThePopu
     const Vec2 from = hint().points[0], to = hint().points[1];
     h->down(from.x, from.y);
     ASSERT_TRUE(view->Tool_Busy);
+    EXPECT_FLOAT_EQ(view->Active_Tool->getScale(), Item_Scale);  // as the rub left it
     for (int i = 1; i <= 30 && view->Tool_Step == 20; ++i) {
         const float t = static_cast<float>(i) / 30;
         h->move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
@@ -247,6 +248,28 @@ TEST_F(BathTest, TheLevelEndsThreeSecondsAfterTheDiaperWithTheBigBurstAndThePopu
     h->wait(2);
     EXPECT_EQ(stn->LC_Shown, 1);
     EXPECT_EQ(view->Rig.Character_Body->getPosition(), view->Character_Home);
+}
+
+TEST_F(BathTest, ThePowderEndsOnTheFirstStrokeAfterTheBarIsFull) {
+    startDirect();
+    ASSERT_TRUE(playUntil(19));
+    ASSERT_TRUE(waitForHint());
+    const Vec2 powder = hint().points.front();
+    h->down(powder.x, powder.y);
+    ASSERT_TRUE(view->Tool_Busy);
+    const Vec2 over = worldOf(view->Rig.Character_Body) + Vec2{0, 120};
+    for (int stroke = 1; stroke <= 100; ++stroke) {
+        h->move(over.x + (stroke % 2 ? 5.0f : -5.0f), over.y);
+        h->move(over.x, over.y);  // a stroke while the bar still moves adds nothing
+        waitForBar();
+    }
+    EXPECT_FLOAT_EQ(view->Progress_Bar->getPercentage(), 100);
+    EXPECT_TRUE(view->Tool_Busy);
+    h->move(over.x + 5, over.y);
+    EXPECT_FALSE(view->Tool_Busy);
+    h->up(over.x + 5, over.y);
+    h->wait(0.25);
+    EXPECT_EQ(view->Tool_Step, 20);
 }
 
 }  // namespace
