@@ -14,6 +14,7 @@
 #include "engine/menu.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "engine/ui_button.h"
 #include "engine/ui_widget.h"
 #include "headless/script_runner.h"
 #include "runner_java_side.h"
@@ -109,6 +110,7 @@ private:
         run("start");
         double popupSince = -1;
         std::string popupScene;
+        double standInSince = -1;
         while (!session.finished()) {
             headless::Platform* platform = session.platform();
             engine::Engine& engine = platform->engine();
@@ -121,13 +123,28 @@ private:
             engine::Scene* scene = engine.director().getRunningScene();
             const std::string sceneName = scene ? scene->layerClassName() : "";
             scenes_.insert(sceneName);
+            // A level that is not built yet is a dead end: after a look at it, the child starts over.
+            const bool standIn = scene && !scene->getChildren().empty() &&
+                                 scene->getChildren().front()->getName() == "Stand_In";
+            if (!standIn) {
+                standInSince = -1;
+            } else if (standInSince < 0) {
+                standInSince = now;
+            } else if (now - standInSince > 3) {
+                break;
+            }
             if (PopupOpen) {
                 if (popupSince < 0 || popupScene != sceneName) {
                     popupSince = now;
                     popupScene = sceneName;
-                } else if (now - popupSince > 60) {
+                    probed_ = false;
+                } else if (now - popupSince > 15 && !probed_ && scene) {
+                    // A popup that stays up this long: try every button on screen once, in turn.
+                    Queue_Probe(scene);
+                    probed_ = true;
+                } else if (now - popupSince > 60 && queued_.empty()) {
                     Fail(result, "a popup stayed open for a simulated minute in " + sceneName +
-                                     " while every tap went nowhere");
+                                     " though every button on screen was tapped");
                     break;
                 }
             } else {
@@ -173,6 +190,25 @@ private:
         }
     }
 
+    void Queue_Probe(engine::Scene* scene) {
+        std::vector<Vec2> targets;
+        std::vector<const Hand_Indication*> hints;
+        Collect_Targets(scene, targets, hints);
+        for (Vec2 t : targets) {
+            queued_.push_back("tap " + Point(t));
+            queued_.push_back("wait 1.0");
+        }
+    }
+
+    static engine::Button* Find_Button(Node* node, const std::string& image) {
+        if (auto* b = dynamic_cast<engine::Button*>(node); b && b->getNormalImage() == image && b->isVisibleOnScreen())
+            return b;
+        for (Node* child : node->sortedChildren()) {
+            if (auto* hit = Find_Button(child, image)) return hit;
+        }
+        return nullptr;
+    }
+
     std::string Point(Vec2 p) { return Num(p.x) + " " + Num(p.y); }
 
     std::string Next_Command(engine::Scene* scene) {
@@ -194,6 +230,11 @@ private:
             return targets[static_cast<size_t>(Pick(0, static_cast<int>(targets.size()) - 1))];
         };
         const int roll = Pick(0, 99);
+        // On the level screen the built levels are the interesting ones.
+        if (scene && scene->layerClassName() == "LevelScreen" && Pick(0, 1)) {
+            if (auto* bath = Find_Button(scene, "LS_Thumb_1.png"))
+                return "tap " + Point(bath->getParent()->convertToWorldSpace(bath->getPosition()));
+        }
         if (roll < 20) {
             // Follow the hint hand the way a child copies it.
             for (const Hand_Indication* hint : hints) {
@@ -234,7 +275,8 @@ private:
     std::mt19937 rng_;
     std::string script_;
     std::set<std::string> scenes_;
-    std::vector<std::string> queued_;  // the rest of a gesture already begun
+    std::vector<std::string> queued_;  // the rest of a gesture already begun, or a probe
+    bool probed_ = false;
     bool inBackground_ = false;
 };
 

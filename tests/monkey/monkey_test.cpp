@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 constexpr double kMinutesPerSeed = 4;
 
 class MonkeyTest : public ::testing::TestWithParam<std::uint32_t> {};
