@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/menu.h"
+#include "engine/node_grid.h"
 #include "engine/particle_system.h"
 #include "engine/progress_timer.h"
 #include "engine/render_texture.h"
@@ -77,6 +78,8 @@ void SceneRenderer::drawFrame(const engine::Director& director) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (w <= 0 || h <= 0) return;
+    frameW_ = w;
+    frameH_ = h;
     const Affine toPixels = designToPixels(director.getWinSize(), w, h);
     if (director.getOutgoingScene() && director.isTransitionRunning()) {
         drawTransition(director, toPixels, w, h);
@@ -170,6 +173,11 @@ void SceneRenderer::drawTree(const Node& node, const Affine& designToTarget) {
 
 void SceneRenderer::visit(const Node* node, const Context& parent) {
     if (!node->isVisible()) return;
+    if (auto* grid = dynamic_cast<const engine::NodeGrid*>(node);
+        grid && grid->getGridEffect().active && !intoPicture_ && !inGrid_) {
+        drawThroughGrid(*grid, parent);
+        return;
+    }
     Context ctx{parent.toPixels * node->nodeToParentTransform()};
     const std::optional<SDL_Rect> outerClip = clip_;
     if (auto* widget = dynamic_cast<const engine::Widget*>(node); widget && widget->isClippingChildren())
@@ -188,6 +196,69 @@ void SceneRenderer::visit(const Node* node, const Context& parent) {
         clip_ = outerClip;
         SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
     }
+}
+
+void SceneRenderer::drawThroughGrid(const engine::NodeGrid& grid, const Context& parent) {
+    const engine::GridEffectState& effect = grid.getGridEffect();
+    const int w = frameW_, h = frameH_;
+    if (!gridTarget_ || gridW_ != w || gridH_ != h) {
+        gridTarget_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        gridW_ = w;
+        gridH_ = h;
+        if (gridTarget_) SDL_SetTextureBlendMode(gridTarget_.get(), SDL_BLENDMODE_BLEND);
+    }
+    if (!gridTarget_) {
+        inGrid_ = true;
+        visit(&grid, parent);
+        inGrid_ = false;
+        return;
+    }
+    // The node's picture first, flat, into a frame-sized texture of its own.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    const std::optional<SDL_Rect> clip = clip_;
+    SDL_SetRenderTarget(renderer_, gridTarget_.get());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+    inGrid_ = true;
+    visit(&grid, parent);
+    inGrid_ = false;
+    SDL_SetRenderTarget(renderer_, previous);
+    clip_ = clip;
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+
+    // Then that picture over a mesh of the effect's grid across the design space, each point moved
+    // along the waves: sine waves running diagonally, `waves` of them over the run.
+    const int cols = std::clamp(static_cast<int>(effect.gridSize.width), 1, 64);
+    const int rows = std::clamp(static_cast<int>(effect.gridSize.height), 1, 64);
+    const float fraction = effect.duration > 0 ? effect.time / effect.duration : 0;
+    const float phase = fraction * static_cast<float>(effect.waves) * 2 * std::numbers::pi_v<float>;
+    Affine inverse;
+    if (!designToTarget_.invert(inverse)) return;
+    const Vec2 designSize = inverse.apply(Vec2{static_cast<float>(w), 0});  // the design top-right corner
+    std::vector<SDL_Vertex> mesh;
+    mesh.reserve(static_cast<size_t>((cols + 1) * (rows + 1)));
+    for (int r = 0; r <= rows; ++r) {
+        for (int c = 0; c <= cols; ++c) {
+            const Vec2 p{designSize.x * static_cast<float>(c) / static_cast<float>(cols),
+                         designSize.y * static_cast<float>(r) / static_cast<float>(rows)};
+            const float wave = std::sin(phase + (p.x + p.y) * 0.01f) * effect.amplitude;
+            const Vec2 moved{p.x + (effect.horizontal ? wave : 0), p.y + (effect.vertical ? wave : 0)};
+            const Vec2 at = designToTarget_.apply(p);
+            mesh.push_back(vertex(designToTarget_, moved, SDL_Color{255, 255, 255, 255}, at.x / static_cast<float>(w),
+                                  at.y / static_cast<float>(h)));
+        }
+    }
+    std::vector<int> indices;
+    indices.reserve(static_cast<size_t>(cols * rows * 6));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const int i = r * (cols + 1) + c;
+            for (int k : {i, i + 1, i + cols + 2, i, i + cols + 2, i + cols + 1}) indices.push_back(k);
+        }
+    }
+    SDL_RenderGeometry(renderer_, gridTarget_.get(), mesh.data(), static_cast<int>(mesh.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void SceneRenderer::clipToStencil(const engine::ClippingNode& clip, const Affine& toPixels) {

@@ -13,6 +13,7 @@ class Button;
 class ClippingNode;
 class Director;
 class Label;
+class NodeGrid;
 class Node;
 class ParticleSystem;
 class ProgressTimer;
@@ -82,6 +83,8 @@ private:
     void fillRect(int w, int h, SDL_Color colour);
 
     SDL_Texture* outgoingTarget(int w, int h);
+    // Draws a grid node's picture rippled by its waves effect.
+    void drawThroughGrid(const engine::NodeGrid& grid, const Context& parent);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
@@ -90,6 +93,10 @@ private:
     engine::Affine designToTarget_;  // of the scene being drawn
     bool intoPicture_ = false;       // drawing into a render texture, where erasing means something
     const RenderTextureCanvas* canvas_ = nullptr;
+    bool inGrid_ = false;
+    int frameW_ = 0, frameH_ = 0;
+    TexturePtr gridTarget_;
+    int gridW_ = 0, gridH_ = 0;
     TexturePtr outgoing_;
     int outgoingW_ = 0, outgoingH_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/actions.h"
 #include "engine/clipping_node.h"
 #include "engine/label.h"
+#include "engine/node_grid.h"
 #include "engine/progress_timer.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
@@ -48,7 +49,7 @@ void writeWhiteImage(const std::filesystem::path& file) {
 class RendererTest : public DesktopTest {
 protected:
     void SetUp() override { writeCatalog(kCatalog); }
-    Sprite* add(engine::Layer* layer, const char* image, float x, float y, int z = 0) {
+    Sprite* add(engine::Node* layer, const char* image, float x, float y, int z = 0) {
         Sprite* s = Sprite::create(image);
         s->setPosition(x, y);
         layer->addChild(s, z);
@@ -283,6 +284,23 @@ TEST_F(RendererTest, RenderTextureKeepsWhatWasPaintedIntoItAndErasing) {
     canvas->clear(0, 0, 1, 1);
     redraw();
     EXPECT_TRUE(shows(320, 300, 0x0000FF));
+}
+
+TEST_F(RendererTest, WavesRippleAGridNodesPictureWhileTheyRun) {
+    engine::NodeGrid* grid = nullptr;
+    start([&](engine::Layer* layer) {
+        grid = engine::NodeGrid::create();
+        layer->addChild(grid);
+        add(grid, "Box_A.png", 320, 568);
+    });
+    const desktop::Image flat = shot;
+    grid->runAction(engine::Waves::create(1, {16, 12}, 2, 30, true, true));
+    redraw(20);
+    size_t moved = 0;
+    for (size_t i = 0; i < flat.pixels.size(); ++i) moved += flat.pixels[i] != shot.pixels[i];
+    EXPECT_GT(moved, 500u);
+    redraw(45);  // the effect is over: the picture lies flat again
+    EXPECT_EQ(flat.pixels, shot.pixels);
 }
 
 TEST_F(RendererTest, TransitionsShowBothScenes) {
