@@ -12,6 +12,7 @@
 #include "headless/script_runner.h"
 #include "java_side_fixture.h"
 #include "runner_java_side.h"
+#include "services/game_state.h"
 
 namespace {
 
@@ -87,26 +88,41 @@ class BathScriptTest : public JavaSideTest {
     std::ostringstream trace, messages;
 };
 
-// Plays the bath with the player and writes what it did as the script; run it by hand with
-// PUPPY_WRITE_BATH_SCRIPT=1 after a change to the bath or the menus.
-TEST_F(BathScriptTest, RecordsTheScript) {
-    if (!std::getenv("PUPPY_WRITE_BATH_SCRIPT"))
-        GTEST_SKIP() << "set PUPPY_WRITE_BATH_SCRIPT=1 to rewrite " << kScript;
-    headless::ScriptSession session(options, hooks, trace, messages);
-    Script_Bath_Driver driver(session);
-    // The menu road: loading, title, the first puppy, then the bath's thumbnail in the first slot.
-    for (const char* line : {"seed 7", "start", "wait 64", "wait 3.5", "tap 320 200", "wait 3.5",
-                             "tap 163 709", "wait 5.5", "tap 113 802"})
-        driver.run(line);
-    Bath_Player player(driver);
-    ASSERT_NE(player.attach(), nullptr);
-    ASSERT_TRUE(player.playToTheEnd());
-    driver.frames(30);
-    std::ofstream out(kScript, std::ios::trunc);
-    out << "# The bath played through touches alone, from start-up through the menus to its level-complete\n"
-           "# popup. Recorded by the game tests (PUPPY_WRITE_BATH_SCRIPT=1 game_tests\n"
-           "# --gtest_filter=BathScriptTest.*); replay with scripts/headless scripts/bath.script\n"
-        << driver.script() << "dump\n";
+// Plays the bath with the player, keeping what it did as a script, and replays that script in a
+// fresh run: a recorded play must replay to the same end. With PUPPY_WRITE_BATH_SCRIPT=1 the
+// recording also replaces scripts/bath.script (after a change to the bath or the menus).
+TEST_F(BathScriptTest, ARecordedPlayReplaysToTheSameEnd) {
+    std::string recorded;
+    {
+        headless::ScriptSession session(options, hooks, trace, messages);
+        Script_Bath_Driver driver(session);
+        // The menu road: loading, title, the first puppy, then the bath's thumbnail in the first slot.
+        for (const char* line : {"seed 7", "start", "wait 64", "wait 3.5", "tap 320 200", "wait 3.5",
+                                 "tap 163 709", "wait 5.5", "tap 113 802"})
+            driver.run(line);
+        Bath_Player player(driver);
+        ASSERT_NE(player.attach(), nullptr);
+        ASSERT_TRUE(player.playToTheEnd());
+        driver.frames(30);
+        recorded = driver.script();
+    }
+    Reset_Game_State();
+    wireRunnerJavaSide(hooks);
+    std::istringstream in(recorded);
+    headless::ParsedScript script = headless::parseScript(in, "recorded");
+    ASSERT_TRUE(script.error.empty()) << script.error;
+    {
+        headless::ScriptSession replay(options, hooks, trace, messages);
+        for (const auto& c : script.commands) replay.execute(c);
+        EXPECT_TRUE(levelComplete());
+    }
+    if (std::getenv("PUPPY_WRITE_BATH_SCRIPT")) {
+        std::ofstream out(kScript, std::ios::trunc);
+        out << "# The bath played through touches alone, from start-up through the menus to its level-complete\n"
+               "# popup. Recorded by the game tests (PUPPY_WRITE_BATH_SCRIPT=1 game_tests\n"
+               "# --gtest_filter=BathScriptTest.*); replay with scripts/headless scripts/bath.script\n"
+            << recorded << "dump\n";
+    }
 }
 
 TEST_F(BathScriptTest, TheScriptPlaysTheBathFromStartUpToItsLevelCompletePopup) {
