@@ -4,10 +4,13 @@
 #include "engine/actions.h"
 #include "engine/clipping_node.h"
 #include "engine/label.h"
+#include "engine/menu.h"
 #include "engine/node_grid.h"
+#include "engine/particle_system.h"
 #include "engine/progress_timer.h"
 #include "engine/render_texture.h"
 #include "engine/sprite.h"
+#include "engine/ui_button.h"
 #include "skeleton/skeleton_animation.h"
 
 namespace {
@@ -23,6 +26,7 @@ const char* kCatalog = R"({
     "images": {"Box_A.png": [200, 100], "Box_B.png": [200, 100], "Bar.png": [400, 40],
                "Split.png": [100, 100], "White.png": [100, 100], "Full_A.png": [640, 1136],
                "Full_B.png": [640, 1136]},
+    "particles": {"Spark.plist": 0.5},
     "skeletons": {"Dog_9.json": {"atlas": "Dog_9.atlas", "size": [300, 400], "animations": {"idle_happy": 1.0}}},
     "files": ["Missing_Font.ttf", "Dog_9.atlas"]
 })";
@@ -301,6 +305,50 @@ TEST_F(RendererTest, WavesRippleAGridNodesPictureWhileTheyRun) {
     EXPECT_GT(moved, 500u);
     redraw(45);  // the effect is over: the picture lies flat again
     EXPECT_EQ(flat.pixels, shot.pixels);
+}
+
+TEST_F(RendererTest, ButtonsAndMenuItemsShowTheImageOfTheirState) {
+    engine::Button* button = nullptr;
+    engine::MenuItemImage* item = nullptr;
+    start([&](engine::Layer* layer) {
+        button = engine::Button::create("Box_A.png", "", "Box_B.png");
+        button->setPosition({320, 800});
+        layer->addChild(button);
+        item = engine::MenuItemImage::create("Box_A.png", "Box_B.png", "Bar.png", [](engine::Ref*) {});
+        item->setPosition(320, 300);
+        layer->addChild(engine::Menu::create({item}));
+    });
+    const std::uint32_t a = rgb(placeholderColour("Box_A.png")), b = rgb(placeholderColour("Box_B.png"));
+    EXPECT_TRUE(shows(240, 770, a));
+    EXPECT_TRUE(shows(240, 270, a));
+    button->setEnabled(false);
+    item->selected();
+    redraw();
+    // A disabled button shows its disabled image, dimmed.
+    const engine::Color3B dim = placeholderColour("Box_B.png");
+    EXPECT_TRUE(shows(240, 770, rgb({static_cast<std::uint8_t>(dim.r * 3 / 5), static_cast<std::uint8_t>(dim.g * 3 / 5),
+                                    static_cast<std::uint8_t>(dim.b * 3 / 5)})));
+    EXPECT_TRUE(shows(240, 270, b));
+}
+
+TEST_F(RendererTest, ParticlesAreDotsAroundTheEmitterWhileItEmits) {
+    engine::ParticleSystem* spark = nullptr;
+    start([&](engine::Layer* layer) {
+        spark = engine::ParticleSystem::create("Spark.plist");
+        spark->setPosition(320, 568);
+        layer->addChild(spark);
+    });
+    auto lit = [&] {
+        int n = 0;
+        for (float y = 368; y < 768; y += 4)
+            for (float x = 120; x < 520; x += 4) n += at(x, y) != kBlack;
+        return n;
+    };
+    redraw(12);
+    EXPECT_GT(lit(), 5);
+    EXPECT_TRUE(shows(40, 1100, kBlack));
+    redraw(30);  // the half second of emission is over
+    EXPECT_EQ(lit(), 0);
 }
 
 TEST_F(RendererTest, TransitionsShowBothScenes) {
