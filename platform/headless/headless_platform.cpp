@@ -53,6 +53,8 @@ void Platform::wait(double seconds) { frames(framesFor(seconds)); }
 
 void Platform::background() {
     if (background_ || !app_) return;
+    // A finger on the screen is lifted for the app as it leaves.
+    if (engine_->events().isTouchDown()) cancel(lastTouch_);
     background_ = true;
     app_->applicationDidEnterBackground();
 }
@@ -70,10 +72,27 @@ engine::Vec2 Platform::toView(engine::Vec2 design) const {
     return {design.x * options_.window.width / 640.0f, (1136.0f - design.y) * options_.window.height / 1136.0f};
 }
 
-void Platform::down(engine::Vec2 p) { engine_->events().touchBegan(++touchId_, toView(p)); }
-void Platform::move(engine::Vec2 p) { engine_->events().touchMoved(touchId_, toView(p)); }
-void Platform::up(engine::Vec2 p) { engine_->events().touchEnded(touchId_, toView(p)); }
-void Platform::cancel(engine::Vec2 p) { engine_->events().touchCancelled(touchId_, toView(p)); }
+bool Platform::acceptsInput(const char* what) const {
+    // A phone delivers no touch or key to an app in the background.
+    if (!background_) return true;
+    engine::log("ignoring a %s while the app is in the background", what);
+    return false;
+}
+
+void Platform::down(engine::Vec2 p) {
+    lastTouch_ = p;
+    if (acceptsInput("touch")) engine_->events().touchBegan(++touchId_, toView(p));
+}
+void Platform::move(engine::Vec2 p) {
+    lastTouch_ = p;
+    if (acceptsInput("touch")) engine_->events().touchMoved(touchId_, toView(p));
+}
+void Platform::up(engine::Vec2 p) {
+    if (acceptsInput("touch")) engine_->events().touchEnded(touchId_, toView(p));
+}
+void Platform::cancel(engine::Vec2 p) {
+    if (acceptsInput("touch")) engine_->events().touchCancelled(touchId_, toView(p));
+}
 
 void Platform::tap(engine::Vec2 p) {
     down(p);
@@ -92,7 +111,9 @@ void Platform::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
     up(to);
 }
 
-void Platform::keyRelease(int keyCode) { engine_->events().keyReleased(keyCode); }
+void Platform::keyRelease(int keyCode) {
+    if (acceptsInput("key")) engine_->events().keyReleased(keyCode);
+}
 
 std::vector<engine::Json> Platform::dump() const {
     engine::Scene* scene = engine_->director().getRunningScene();

@@ -52,6 +52,8 @@ public:
     bool inBackground() const { return background_; }
 
     // Input in design points (origin bottom left), delivered at once, as a frame's input phase.
+    // In the background no input arrives (each is logged and dropped), and going there cancels a
+    // touch that is down.
     void down(engine::Vec2 p);
     void move(engine::Vec2 p);
     void up(engine::Vec2 p);
@@ -73,8 +75,11 @@ private:
     Options options_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Application> app_;
+    bool acceptsInput(const char* what) const;
+
     bool background_ = false;
     int touchId_ = 0;
+    engine::Vec2 lastTouch_;
 };
 
 }  // namespace headless

@@ -191,6 +191,10 @@ private:
     }
 
     void Queue_Probe(engine::Scene* scene) {
+        if (inBackground_) {
+            inBackground_ = false;
+            queued_.push_back("foreground");
+        }
         std::vector<Vec2> targets;
         std::vector<const Hand_Indication*> hints;
         Collect_Targets(scene, targets, hints);

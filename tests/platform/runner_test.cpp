@@ -107,6 +107,16 @@ TEST(RunnerTest, InTheBackgroundTimePassesWithoutFrames) {
     EXPECT_NE(r.out.find("{\"t\":5.5,\"ev\":\"log\",\"text\":\"hop done\"}"), std::string::npos) << r.out;
 }
 
+TEST(RunnerTest, NoInputReachesTheGameInTheBackground) {
+    RunResult r = runText("start\nbackground\ntap 100 200\nkey back\nforeground\ntap 100 200\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("ignoring a touch while the app is in the background"), std::string::npos);
+    EXPECT_NE(r.out.find("ignoring a key while the app is in the background"), std::string::npos);
+    size_t hops = 0;
+    for (size_t at = r.out.find("Demo_Hop.mp3"); at != std::string::npos; at = r.out.find("Demo_Hop.mp3", at + 1)) ++hops;
+    EXPECT_EQ(hops, 1u);  // only the tap after coming back
+}
+
 TEST(RunnerTest, TheDataFolderKeepsSettingsBetweenRuns) {
     harness::TempDir dir;
     const std::string script = "data-dir " + dir.path().string() + "\nstart\n";
