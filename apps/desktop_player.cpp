@@ -216,6 +216,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!player.open(error)) {
         std::cerr << "puppy-care: " << error << "\n";
+        if (!args.screenshot) std::cerr << "puppy-care: without a display, --screenshot FILE --at SECONDS still works\n";
         return 1;
     }
 
