@@ -43,7 +43,8 @@ TEST_P(MonkeyTest, PlaysWithoutFaults) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::ValuesIn(kSeeds));
 
-// Every script a monkey run once failed on is kept and must now play through cleanly.
+// Every script a monkey run once failed on is kept and must now play through cleanly. A script
+// may say what its trace must hold ("# expect: TEXT") and must not hold ("# expect-not: TEXT").
 TEST(MonkeyRegressionTest, KeptScriptsPlayCleanly) {
     engine::setLogEcho(nullptr);
     const std::filesystem::path folder = PUPPY_MONKEY_REGRESSIONS;
@@ -73,6 +74,17 @@ TEST(MonkeyRegressionTest, KeptScriptsPlayCleanly) {
         std::ostringstream trace, messages;
         EXPECT_EQ(headless::runScript(script, options, hooks, trace, messages), 0) << entry.path() << messages.str();
         EXPECT_TRUE(clean) << entry.path() << ": missing asset " << missing;
+        std::ifstream again(entry.path());
+        std::string line;
+        while (std::getline(again, line)) {
+            const std::string expect = "# expect: ", expectNot = "# expect-not: ";
+            if (line.rfind(expect, 0) == 0) {
+                EXPECT_NE(trace.str().find(line.substr(expect.size())), std::string::npos) << entry.path() << ": " << line;
+            }
+            if (line.rfind(expectNot, 0) == 0) {
+                EXPECT_EQ(trace.str().find(line.substr(expectNot.size())), std::string::npos) << entry.path() << ": " << line;
+            }
+        }
     }
 }
 
