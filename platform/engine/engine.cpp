@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <atomic>
 #include <cassert>
 
 #include "engine/asset_catalog.h"
@@ -15,7 +16,8 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+// Read from other threads too (callbacks handing work to the main thread), hence atomic.
+std::atomic<Engine*> g_current{nullptr};
 }
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_current) {
@@ -52,11 +54,12 @@ Engine::~Engine() {
 }
 
 Engine& Engine::current() {
-    assert(g_current && "no engine is running");
-    return *g_current;
+    Engine* engine = g_current.load();
+    assert(engine && "no engine is running");
+    return *engine;
 }
 
-Engine* Engine::currentOrNull() { return g_current; }
+Engine* Engine::currentOrNull() { return g_current.load(); }
 
 void Ref::autorelease() const { Engine::current().autoreleasePool().add(this); }
 
