@@ -25,13 +25,13 @@ void AudioEngine::stopBackgroundMusic() {
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume_ = volume;
-    Engine::current().trace().emit("volume", {{"music", volume}});
+    Engine::current().trace().emit("volume", {{"music", traceNumber(volume)}});
     if (output_) output_->setMusicVolume(volume);
 }
 
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = volume;
-    Engine::current().trace().emit("volume", {{"effects", volume}});
+    Engine::current().trace().emit("volume", {{"effects", traceNumber(volume)}});
     if (output_) output_->setEffectsVolume(volume);
 }
 

@@ -114,7 +114,7 @@ void Director::traceSwitch(const char* op, Scene* scene, Transition t) {
     Engine::current().trace().emit("scene", {{"op", op},
                                              {"name", scene ? scene->layerClassName() : std::string()},
                                              {"transition", transitionName(t.kind)},
-                                             {"duration", t.duration}});
+                                             {"duration", traceNumber(t.duration)}});
 }
 
 void Director::startTransition(Scene* outgoing, Transition t, bool destroyOutgoing) {

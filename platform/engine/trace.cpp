@@ -24,6 +24,11 @@ std::vector<Json> Trace::ofKind(std::string_view ev) const {
     return out;
 }
 
+double traceNumber(float value) {
+    // Six decimals hold every value the game writes (0.001 volumes, 0.3 s fades) exactly.
+    return std::round(static_cast<double>(value) * 1e6) / 1e6;
+}
+
 std::string toLine(const Json& event) {
     return event.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
 }

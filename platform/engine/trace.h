@@ -38,6 +38,9 @@ private:
     std::function<double()> now_;
 };
 
+// A float as a trace shows it: the value it was written as (0.3, not 0.30000001192092896).
+double traceNumber(float value);
+
 // One line of JSON, keys in order.
 std::string toLine(const Json& event);
 

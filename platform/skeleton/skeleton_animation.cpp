@@ -82,7 +82,7 @@ bool SkeletonAnimation::addAnimation(int track, const std::string& name, bool lo
     if (t.playing && t.completeAt < 0) t.completeAt = completionAfter(t.current, t.time);
     scheduleUpdate();
     engine::Engine::current().trace().emit(
-        "skeleton", {{"op", "add"}, {"track", track}, {"name", name}, {"loop", loop}, {"delay", delay > 0 ? delay : 0}});
+        "skeleton", {{"op", "add"}, {"track", track}, {"name", name}, {"loop", loop}, {"delay", engine::traceNumber(delay > 0 ? delay : 0)}});
     return true;
 }
 
