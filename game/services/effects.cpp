@@ -12,6 +12,10 @@
 
 using namespace engine;
 
+unsigned Play_Sound(const std::string& file, bool loop) {
+    return engine::AudioEngine::getInstance()->playEffect(file, loop);
+}
+
 void Appriciation() {
     static const char* const kVoices[5] = {"Appriciation_Well_Done.mp3", "Appriciation_Superb.mp3",
                                            "Appriciation_perfect.mp3", "Appriciation_good_job.mp3",

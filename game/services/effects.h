@@ -10,6 +10,9 @@
 // each runs an action sequence on the node it is given (or plays a sound) and returns at once.
 // Repeat counts are unsigned inside the engine: -1 repeats for the life of the node.
 
+// Plays a sound effect once (or looping), as every scene plays its sounds; returns its id.
+unsigned Play_Sound(const std::string& file, bool loop = false);
+
 // One of the five praise voices, drawn at random on every call.
 void Appriciation();
 

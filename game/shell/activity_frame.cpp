@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 bool Runs_Action(const Node* n) { return n && n->getNumberOfRunningActions() > 0; }
-void Play(const std::string& file) { AudioEngine::getInstance()->playEffect(file); }
 }  // namespace
 
 Activity_Frame::~Activity_Frame() = default;
@@ -129,7 +128,7 @@ void Activity_Frame::Click_Common_Action(Sprite* thumb, const std::string& image
         Hand_->HideRound2();
         Hand_->HideArrow1();
     }
-    Play(Frame.pickUpSound);
+    Play_Sound(Frame.pickUpSound);
     Tool_Busy = true;
     Held_Thumb_ = thumb;
     if (thumb) thumb->setVisible(false);
@@ -154,7 +153,7 @@ void Activity_Frame::Tool_End() {
             Return_Point = convertToNodeSpace(thumb->getParent()->convertToWorldSpace(thumb->getPosition()));
             home = Return_Point;
         }
-        Play("Tool_Exit.mp3");
+        Play_Sound("Tool_Exit.mp3");
         if (Frame.flyBackHold > 0)
             Active_Tool->runAction(Sequence::create(MoveTo::create(Frame.flyBackTime, home), Hide::create(),
                                                     DelayTime::create(Frame.flyBackHold)));
@@ -192,7 +191,7 @@ bool Activity_Frame::Play_Gated_Sound(const std::string& file, float length) {
 // --- swapping tools and the bar
 
 void Activity_Frame::Commom_Tool_Done(Node* oldTool, Node* newTool) {
-    Play("Tool_Exit.mp3");
+    Play_Sound("Tool_Exit.mp3");
     Active_Tool->runAction(EaseBackIn::create(MoveBy::create(0.5f, {Frame.toolMove, 0})));
     if (oldTool)
         oldTool->runAction(Sequence::create(DelayTime::create(Frame.oldDelay),
@@ -200,7 +199,7 @@ void Activity_Frame::Commom_Tool_Done(Node* oldTool, Node* newTool) {
                                             Hide::create(), CallFunc::create([] {})));
     if (newTool)
         newTool->runAction(Sequence::create(DelayTime::create(Frame.newDelay), Show::create(),
-                                            CallFunc::create([] { Play("Tool_Exit.mp3"); }),
+                                            CallFunc::create([] { Play_Sound("Tool_Exit.mp3"); }),
                                             EaseBackOut::create(MoveBy::create(0.5f, {-Frame.shelfSlide, 0}))));
     scheduleOnce([this](float) { Tool_Indication(); }, Frame.hintAfterSwap, "Tool_Indication");
 }
@@ -210,12 +209,12 @@ void Activity_Frame::Progress_Entry_Exit() {
     if (Progress_Back->getName() == "CLOSE") {
         Progress_Bar->setPercentage(0);
         Progress_Back->setName("OPEN");
-        Play("PanelIn.mp3");
+        Play_Sound("PanelIn.mp3");
         Progress_Back->setVisible(true);
         Progress_Back->runAction(EaseBackOut::create(MoveBy::create(0.5f, {-s, 0})));
     } else {
         Progress_Back->setName("CLOSE");
-        Play("PanelOut.mp3");
+        Play_Sound("PanelOut.mp3");
         Progress_Back->runAction(
             Sequence::create(EaseBackIn::create(MoveBy::create(0.5f, {s, 0})), Hide::create()));
     }

@@ -10,6 +10,7 @@
 #include "engine/key_value_store.h"
 #include "engine/log.h"
 #include "services/bridge_class.h"
+#include "services/effects.h"
 #include "services/game_state.h"
 #include "services/promo_hub.h"
 #include "shell/scene_starts.h"
@@ -25,7 +26,6 @@ bool Idle(const Node* node) { return node->getNumberOfRunningActions() == 0; }
 
 bool Hit(const Node* node, Vec2 pointInParent) { return node->getBoundingBox().containsPoint(pointInParent); }
 
-void Play(const char* file) { AudioEngine::getInstance()->playEffect(file); }
 
 }  // namespace
 
@@ -294,7 +294,7 @@ void Setting_Panel::Level_btn_Action(Ref*, TouchEventType type) {
     if (!Level_Btn->isVisible() || !Idle(Level_Btn)) return;
     Level_Btn->runAction(Sequence::create(ScaleTo::create(0.15f, 0.9f), ScaleTo::create(0.15f, 1.0f),
                                           CallFunc::create([this] { Open_Exit_Popup(); })));
-    Play("Button_Press.mp3");
+    Play_Sound("Button_Press.mp3");
     Touch_Listener->setEnabled(false);
     unschedule("Touch_Enable");
     scheduleOnce([this](float) { Touch_Enable(); }, 0.3f, "Touch_Enable");
@@ -328,7 +328,7 @@ void Setting_Panel::Open_Popup(Sprite* popup, Sprite* dimmer, int& openFlag) {
     Touch_Listener->setEnabled(false);
     popup->stopAllActions();
     dimmer->stopAllActions();
-    Play("PanelIn.mp3");
+    Play_Sound("PanelIn.mp3");
     popup->runAction(EaseBackOut::create(ScaleTo::create(0.5f, 1.0f)));
     dimmer->runAction(Sequence::create(EaseBackOut::create(FadeTo::create(0.2f, 200)), DelayTime::create(0.3f),
                                        CallFunc::create([this] { Touch_Enable(); })));
@@ -340,12 +340,12 @@ void Setting_Panel::Open_Popup(Sprite* popup, Sprite* dimmer, int& openFlag) {
 void Setting_Panel::Close_Setting_Popup() {
     if (!Idle(Setting_Popup)) return;
     Setting_Open = 0;
-    Play("Button_Press.mp3");
+    Play_Sound("Button_Press.mp3");
     BridgeClass::Hide_Box_Ad();
     Touch_Listener->setEnabled(false);
     Setting_Popup->stopAllActions();
     Setting_Dimmer->stopAllActions();
-    Play("PanelOut.mp3");
+    Play_Sound("PanelOut.mp3");
     Setting_Popup->runAction(EaseBackIn::create(ScaleTo::create(0.5f, 0.0f)));
     Setting_Dimmer->runAction(Sequence::create(FadeTo::create(0.5f, 0), DelayTime::create(0.15f),
                                                CallFunc::create([this] {
@@ -361,11 +361,11 @@ void Setting_Panel::Open_Exit_Popup() { Open_Popup(Exit_Popup, Exit_Dimmer, Exit
 void Setting_Panel::Close_Exit_Popup() {
     if (!Idle(Exit_Popup)) return;
     Exit_Open = 0;
-    Play("Button_Press.mp3");
+    Play_Sound("Button_Press.mp3");
     BridgeClass::Hide_Box_Ad();
     Exit_Popup->stopAllActions();
     Exit_Dimmer->stopAllActions();
-    Play("PanelOut.mp3");
+    Play_Sound("PanelOut.mp3");
     Exit_Popup->runAction(EaseBackIn::create(ScaleTo::create(0.5f, 0.0f)));
     Exit_Dimmer->runAction(Sequence::create(FadeTo::create(0.2f, 0), DelayTime::create(0.3f), CallFunc::create([this] {
                                                 scheduleOnce([this](float) { Show_BannerAd_Dely(); }, 2.0f,
@@ -382,7 +382,7 @@ void Setting_Panel::YesClick() {
     PopupOpen = false;
     Owns_Popup = false;
     BridgeClass::Hide_Box_Ad();
-    Play("Button_Press.mp3");
+    Play_Sound("Button_Press.mp3");
     scheduleOnce([this](float) { Replace_Sceen(); }, 0.5f, "Replace_Sceen");
 }
 
@@ -441,7 +441,7 @@ bool Setting_Panel::Settings_Row(Vec2 sp) {
     auto usable = [&](Sprite* s) { return PopupOpen && Hit(s, sp) && s->isVisible() && Idle(s); };
     if (usable(Home_Btn) && Setting_Open == 1) {
         Close_Setting_Popup();
-        Play("Button_Press.mp3");
+        Play_Sound("Button_Press.mp3");
         Home_Btn->runAction(Sequence::create(ScaleTo::create(0.15f, 0.9f), ScaleTo::create(0.15f, 1.0f),
                                              DelayTime::create(0.5f), CallFunc::create([this] {
                                                  Drop_Ads_And_Listener();
@@ -453,19 +453,19 @@ bool Setting_Panel::Settings_Row(Vec2 sp) {
     if (usable(Music_Btn) && Setting_Open == 1) {
         Music_Btn->runAction(Press_Pulse());
         Toggle_Music();
-        Play("Button_Press.mp3");
+        Play_Sound("Button_Press.mp3");
         return true;
     }
     if (usable(Sound_Btn) && Setting_Open == 1) {
         Sound_Btn->runAction(Press_Pulse());
         Toggle_Sound();
-        Play("Button_Press.mp3");
+        Play_Sound("Button_Press.mp3");
         return true;
     }
     for (Sprite* closer : {Close_Btn, Popup_Placeholder}) {
         if (usable(closer)) {
             closer->runAction(Press_Pulse());
-            Play("Button_Press.mp3");
+            Play_Sound("Button_Press.mp3");
             Close_Setting_Popup();
             return true;
         }

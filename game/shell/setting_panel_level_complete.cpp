@@ -4,6 +4,7 @@
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "services/bridge_class.h"
+#include "services/effects.h"
 #include "services/game_state.h"
 #include "services/promo_hub.h"
 #include "services/replace_level.h"
@@ -17,7 +18,6 @@ namespace {
 
 bool Idle(const Node* node) { return node->getNumberOfRunningActions() == 0; }
 bool Hit(const Node* node, Vec2 pointInParent) { return node->getBoundingBox().containsPoint(pointInParent); }
-void Play(const char* file) { AudioEngine::getInstance()->playEffect(file); }
 
 Sprite* Popup_Button(const char* image, Vec2 at, Node* parent) {
     Sprite* s = Sprite::create(image);
@@ -69,7 +69,7 @@ void Setting_Panel::Level_Complete_Call() {
 }
 
 void Setting_Panel::Enable_Done_Btn() {
-    Play("Button_Scale.mp3");
+    Play_Sound("Button_Scale.mp3");
     Done_Btn->setVisible(true);
     Done_Btn->setOpacity(255);
     Done_Btn->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, 0.9f), ScaleTo::create(0.3f, 1.0f))));
@@ -87,14 +87,14 @@ void Setting_Panel::Open_LevelComplete_Popup() {
     BridgeClass::Hide_Banner_Box_Ad();
     LC_Popup->stopAllActions();
     LC_Dimmer->stopAllActions();
-    Play("PanelIn.mp3");
+    Play_Sound("PanelIn.mp3");
     LC_Popup->runAction(EaseBackOut::create(ScaleTo::create(0.5f, 1.0f)));
     LC_Dimmer->runAction(Sequence::create(EaseBackOut::create(FadeTo::create(0.2f, 200)), DelayTime::create(0.3f),
                                           CallFunc::create([this] { Pop_In_Buttons(); })));
 }
 
 void Setting_Panel::Pop_In_Buttons() {
-    Play("View_Done_Particle.mp3");
+    Play_Sound("View_Done_Particle.mp3");
     Winner_Left->resetSystem();
     Winner_Right->resetSystem();
     const struct {
@@ -102,7 +102,7 @@ void Setting_Panel::Pop_In_Buttons() {
         float delay;
     } order[] = {{LC_Level, 0.0f}, {LC_Replay, 0.24f}, {LC_Next, 0.48f}};
     for (const auto& b : order) {
-        b.button->runAction(Sequence::create(DelayTime::create(b.delay), CallFunc::create([] { Play("Button_Press.mp3"); }),
+        b.button->runAction(Sequence::create(DelayTime::create(b.delay), CallFunc::create([] { Play_Sound("Button_Press.mp3"); }),
                                              EaseBackOut::create(ScaleTo::create(0.5f, 1.2f))));
     }
     Touch_Enable();
@@ -156,14 +156,14 @@ void Setting_Panel::Done_Tap() {
     Icon_Hide();
     Hide_All_Btn();
     Done_Btn->runAction(Sequence::create(ScaleTo::create(0.15f, 0.9f), ScaleTo::create(0.15f, 1.0f), Hide::create()));
-    Play("Button_Press.mp3");
+    Play_Sound("Button_Press.mp3");
     scheduleOnce([this](float) { Open_LevelComplete_Popup(); }, 1.0f, "Open_LevelComplete_Popup");
 }
 
 void Setting_Panel::Previous_Tap() {
     Previous_Btn->runAction(Sequence::create(ScaleTo::create(0.15f, 0.9f), ScaleTo::create(0.15f, 1.0f),
                                              Hide::create(), DelayTime::create(2)));
-    Play("Button_Press.mp3");
+    Play_Sound("Button_Press.mp3");
     Selected_Level = Selected_Level == 1 ? 10 : Selected_Level - 1;
     scheduleOnce([this](float) { Replace_Next_Level(); }, 0.5f, "Replace_Next_Level");
 }
@@ -174,12 +174,12 @@ void Setting_Panel::Replay_Tap() {
     Icon_Hide();
     LC_Replay->setTag(1);
     LC_Replay->runAction(Sequence::create(ScaleTo::create(0.15f, 1.1f), ScaleTo::create(0.15f, 1.2f)));
-    Play("Button_Press.mp3");
+    Play_Sound("Button_Press.mp3");
     scheduleOnce([this](float) { Replace_Next_Level(); }, 1.0f, "Replace_Next_Level");
 }
 
 void Setting_Panel::Level_Tap() {
-    Play("Button_Press.mp3");
+    Play_Sound("Button_Press.mp3");
     Touch_Listener->setEnabled(false);
     BridgeClass::Hide_Box_Ad();
     Icon_Hide();
@@ -194,7 +194,7 @@ void Setting_Panel::Level_Tap() {
 }
 
 void Setting_Panel::Next_Tap() {
-    Play("Button_Press.mp3");
+    Play_Sound("Button_Press.mp3");
     Touch_Listener->setEnabled(false);
     BridgeClass::Hide_Box_Ad();
     LC_Next->setTag(1);

@@ -13,9 +13,6 @@ using namespace engine;
 
 namespace {
 
-void Play(const std::string& file) {
-    AudioEngine::getInstance()->playEffect(file);
-}
 
 Sprite* Add_Sprite(Node* parent, const std::string& image, Vec2 at, int z = 0) {
     Sprite* s = Sprite::create(image);
@@ -327,7 +324,7 @@ void Bath_View::Pour_Drops(const std::string& image, Vec2 from, int count, float
         Sprite* drop = Add_Sprite(this, image, from);
         drop->setVisible(false);
         drop->runAction(Sequence::create(DelayTime::create(static_cast<float>(i) * gap),
-                                         CallFunc::create([] { Play("Drop_SFX.mp3"); }), Show::create(),
+                                         CallFunc::create([] { Play_Sound("Drop_SFX.mp3"); }), Show::create(),
                                          MoveBy::create(0.2f, {0, -100}), RemoveSelf::create()));
     }
 }
@@ -454,13 +451,13 @@ void Bath_View::Step_Action(int old) {
 }
 
 void Bath_View::Single_Tool_Come(Node* sprite, float d) {
-    sprite->runAction(Sequence::create(DelayTime::create(d), CallFunc::create([] { Play("Tool_Exit.mp3"); }),
+    sprite->runAction(Sequence::create(DelayTime::create(d), CallFunc::create([] { Play_Sound("Tool_Exit.mp3"); }),
                                        Show::create(), EaseBackOut::create(MoveBy::create(1, {-500, 0}))));
     After(d + 1.1f, "Tool_Indication", [this] { Tool_Indication(); });
 }
 
 void Bath_View::Single_Tool_Out(Node* sprite, float d) {
-    sprite->runAction(Sequence::create(DelayTime::create(d), CallFunc::create([] { Play("Tool_Exit.mp3"); }),
+    sprite->runAction(Sequence::create(DelayTime::create(d), CallFunc::create([] { Play_Sound("Tool_Exit.mp3"); }),
                                        EaseBackIn::create(MoveBy::create(1, {500, 0})), Hide::create()));
     // The bubbles need no hint.
     if (Tool_Step != 6) After(d + 1.1f, "Tool_Indication", [this] { Tool_Indication(); });
@@ -469,7 +466,7 @@ void Bath_View::Single_Tool_Out(Node* sprite, float d) {
 void Bath_View::Plate_IN_Out() {
     if (Side_Plate->getName() == "OUT") {
         Side_Plate->setName("IN");
-        Play("PanelIn.mp3");
+        Play_Sound("PanelIn.mp3");
         Side_Plate->runAction(
             Sequence::create(Show::create(), EaseBackOut::create(MoveBy::create(0.5f, {-500, 0}))));
         Plate_Item->setVisible(true);
@@ -479,7 +476,7 @@ void Bath_View::Plate_IN_Out() {
         }
     } else {
         Side_Plate->setName("OUT");
-        Play("PanelOut.mp3");
+        Play_Sound("PanelOut.mp3");
         Side_Plate->runAction(
             Sequence::create(EaseBackIn::create(MoveBy::create(0.5f, {500, 0})), Hide::create()));
     }

@@ -9,25 +9,16 @@
 
 using namespace engine;
 
-namespace {
-void Play(const std::string& file) {
-    AudioEngine::getInstance()->playEffect(file);
-}
-unsigned Play_Loop(const std::string& file) {
-    return AudioEngine::getInstance()->playEffect(file, true);
-}
-}  // namespace
-
 // --- step 0, the tap
 
 void Bath_View::Bath_Tap_Action() {
     Hide_Hints();
-    Play("Button_Press.mp3");
+    Play_Sound("Button_Press.mp3");
     Tap_Particle->resetSystem();
     Tap_Switch->setTag(1);
     Tap_Switch->setTexture("BV_Tap_ON.png");
     Tap_Switch->runAction(RotateBy::create(0.5f, 360));
-    Tool_Sound_Id = Play_Loop("Water_Fill_SFX.mp3");
+    Tool_Sound_Id = Play_Sound("Water_Fill_SFX.mp3", true);
     Tub_Water_Front->runAction(ScaleTo::create(5, 1));
     Tub_Water_Back->runAction(ScaleTo::create(5, 1));
     Tap_Particle->runAction(Sequence::create(DelayTime::create(5), CallFunc::create([this] {
@@ -46,7 +37,7 @@ void Bath_View::Character_Pick() {
     Sprite* body = Rig.Character_Body;
     if (body->getTag() != (Tool_Step == 1 ? -1 : 1) || !Touches_Puppy()) return;
     Hide_Hints();
-    Play("Button_Press.mp3");
+    Play_Sound("Button_Press.mp3");
     Tool_Busy = true;
     if (Tool_Step == 18) {
         Move_Character_Body(Rig, this, 0);
@@ -67,7 +58,7 @@ void Bath_View::Character_TO_TUB() {
     body->setPosition(Character_Home);
     body->runAction(JumpBy::create(1, {0, 0}, 60, 2));
     Character_Animation(Rig);
-    Play("splash_on_water.mp3");
+    Play_Sound("splash_on_water.mp3");
     Mouth_Action();
     Water_Out_Particle->resetSystem();
     for (int i = 1; i <= 4; ++i) {
@@ -121,12 +112,12 @@ void Bath_View::Mob_Action() {
 
 void Bath_View::Speaker_Action() {
     Hide_Hints();
-    Play("Button_Press.mp3");
+    Play_Sound("Button_Press.mp3");
     Scale_In_out(Speaker, 0, -1);
     Speaker->setTag(1);
     Music_Particle->resetSystem();
     // It plays on until the next scene's overlay stops every effect.
-    Play_Loop("MusicPlayer.mp3");
+    Play_Sound("MusicPlayer.mp3", true);
     Tool_Done_Particle(Speaker->getPosition());
     After(0.5f, "Tool_Entry_Exit", [this] { Tool_Entry_Exit(); });
 }
@@ -143,7 +134,7 @@ void Bath_View::Flower_Plate_Action() {
     if (!Held_Meets({310, 275, 60, 60})) return;
     Reset_Began();
     auto pour = CallFunc::create([this] {
-        Tool_Sound_Id = Play_Loop("Flower_Spread.mp3");
+        Tool_Sound_Id = Play_Sound("Flower_Spread.mp3", true);
         Flower_Particle->resetSystem();
         for (int n = 1; n <= 16; ++n)
             Tub_Flower[n]->runAction(Sequence::create(DelayTime::create(n * 0.1f), FadeIn::create(0.3f)));
@@ -176,7 +167,7 @@ void Bath_View::Soap_Bottle_Action() {
         Tool_End();
         After(0.2f, "Tool_Entry_Exit", [this] { Tool_Entry_Exit(); });
         runAction(
-            Sequence::create(DelayTime::create(1), CallFunc::create([] { Play("Tap_On_The_Bubble.mp3"); })));
+            Sequence::create(DelayTime::create(1), CallFunc::create([] { Play_Sound("Tap_On_The_Bubble.mp3"); })));
         schedule([this](float) { Bubble_Create(); }, 0.5f, Node::kRepeatForever, 1, "Bubble_Create");
     });
     Active_Tool->runAction(Sequence::create(MoveTo::create(0.3f, {534, 393}), RotateBy::create(0.2f, -45),
@@ -205,7 +196,7 @@ void Bath_View::Bubble_Blast_Action() {
     for (int n = Bubble_Count; n >= 1; --n) {
         Node* bubble = Bubble_Layer->getChildByTag(n);
         if (!bubble || !bubble->getBoundingBox().containsPoint(point)) continue;
-        Play("Put_Sfx.mp3");
+        Play_Sound("Put_Sfx.mp3");
         Bubble_Blast_Particle->setPosition(Touch_Point);
         Bubble_Blast_Particle->resetSystem();
         bubble->removeFromParent();
@@ -227,7 +218,7 @@ void Bath_View::Soap_Click() {
     if (!Shelf_Touched(Soap)) return;
     Shut_Eyes();
     Click_Common_Action(Soap, "BV_Soap.png", Touch_Point);
-    Tool_Sound_Id = Play_Loop("soap_rubbing.mp3");
+    Tool_Sound_Id = Play_Sound("soap_rubbing.mp3", true);
     Soap_Particle->resetSystem();
     if (Soap->getTag() == -1) {
         Progress_Entry_Exit();
@@ -265,13 +256,13 @@ void Bath_View::Shower_Click() {
     if (!Shower->getBoundingBox().containsPoint(Touch_Point) || Shower->getNumberOfRunningActions() > 0)
         return;
     Hide_Hints();
-    Play("Button_Press.mp3");
+    Play_Sound("Button_Press.mp3");
     Tool_Busy = true;
     Last_Touch_ = Touch_Point;
     Shut_Eyes();
     Rock_Face();
     Shower_Particle->resetSystem();
-    Tool_Sound_Id = Play_Loop("snd_Shower.mp3");
+    Tool_Sound_Id = Play_Sound("snd_Shower.mp3", true);
     if (Tool_Step == 8 && Shower->getTag() == -1) {
         Shower->setTag(1);
         Progress_Entry_Exit();
@@ -309,7 +300,7 @@ void Bath_View::Towel_Click() {
     Active_Tool->runAction(Repeat::create(
         Sequence::create(RotateTo::create(0.3f, -5), RotateTo::create(0.3f, 5)), Node::kRepeatForever));
     Towel_Particle->resetSystem();
-    Tool_Sound_Id = Play_Loop("towel_face_clean.mp3");
+    Tool_Sound_Id = Play_Sound("towel_face_clean.mp3", true);
     if (Towel->getTag() == -1) {
         Towel->setTag(1);
         Progress_Entry_Exit();

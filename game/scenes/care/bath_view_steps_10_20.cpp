@@ -10,15 +10,6 @@
 
 using namespace engine;
 
-namespace {
-void Play(const std::string& file) {
-    AudioEngine::getInstance()->playEffect(file);
-}
-unsigned Play_Loop(const std::string& file) {
-    return AudioEngine::getInstance()->playEffect(file, true);
-}
-}  // namespace
-
 // --- steps 10 to 13, from the side plate
 
 void Bath_View::Toy_Click() {
@@ -152,7 +143,7 @@ void Bath_View::Drayer_Click() {
     Active_Tool->runAction(Repeat::create(
         Sequence::create(MoveBy::create(0.1f, {-5, 0}), MoveBy::create(0.1f, {5, 0})), Node::kRepeatForever));
     Dryer_Particle->resetSystem();
-    Tool_Sound_Id = Play_Loop("hair_dryer.mp3");
+    Tool_Sound_Id = Play_Sound("hair_dryer.mp3", true);
     if (Drayer->getTag() == -1) {
         Progress_Entry_Exit();
         Drayer->setTag(1);
@@ -204,7 +195,7 @@ void Bath_View::Powder_Click() {
     Click_Common_Action(Powder, "BV_Telcom_Powder.png", Touch_Point);
     Active_Tool->setRotation(-135);
     Powder_Particle->resetSystem();
-    Tool_Sound_Id = Play_Loop("Use_powder.mp3");
+    Tool_Sound_Id = Play_Sound("Use_powder.mp3", true);
     Active_Tool->runAction(
         Repeat::create(Sequence::create(MoveBy::create(0.1f, {-5, -5}), MoveBy::create(0.1f, {5, 5})),
                        Node::kRepeatForever));
@@ -237,7 +228,7 @@ void Bath_View::Diaper_Action() {
     if (!Held_Meets({326, 278, 60, 60})) return;
     Reset_Began();
     Active_Tool->setVisible(false);
-    Play("Tool_Exit.mp3");
+    Play_Sound("Tool_Exit.mp3");
     Diaper_Use->setVisible(true);
     Tool_Done_Particle(In_Layer(Diaper_Use));
     Tool_Entry_Exit();
