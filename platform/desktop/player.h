@@ -9,6 +9,7 @@
 
 #include "desktop/image.h"
 #include "engine/application.h"
+#include "engine/director.h"
 #include "engine/engine.h"
 
 namespace desktop {
@@ -33,7 +34,7 @@ struct PlayerOptions {
 // events), one engine frame of 1/60 s, then drawing.
 class Player {
 public:
-    static constexpr float kFrameTime = 1.0f / 60.0f;
+    static constexpr float kFrameTime = engine::kFrameTime;
 
     explicit Player(PlayerOptions options);
     ~Player();

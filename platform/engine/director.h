@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// The length of one frame at 60 frames a second: the float nearest 1/60 (0.016666668).
+inline constexpr float kFrameTime = 1.0f / 60.0f;
+
 // Owns the scene stack and runs frames. A switch asked for outside a frame happens at once;
 // one asked for during a frame happens in that frame's switch phase, after the timers and tasks.
 class Director {
@@ -82,7 +85,7 @@ private:
 
     RefPtr<View> view_;
     bool displayStats_ = true;
-    double animationInterval_ = 1.0 / 60.0;
+    double animationInterval_ = kFrameTime;
     bool animating_ = true;
     bool inFrame_ = false;
     int held_ = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/application.h"
+#include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/geometry.h"
 #include "engine/trace.h"
@@ -24,8 +25,7 @@ struct Options {
 // give the same trace.
 class Platform {
 public:
-    // The frame time of every headless frame: the float nearest 1/60.
-    static constexpr float kFrameTime = 1.0f / 60.0f;
+    static constexpr float kFrameTime = engine::kFrameTime;
 
     explicit Platform(Options options);
     ~Platform();
