@@ -111,8 +111,9 @@ int parse(int argc, char** argv, Arguments& a) {
             a.memorySettings = true;
             continue;
         }
-        static const std::set<std::string> kTakesValue = {"--size", "--seed", "--data-dir", "--assets", "--banner-height",
-                                                          "--ads-ready-after", "--config", "--screenshot", "--tap", "--at"};
+        static const std::set<std::string> kTakesValue = {
+            "--size",   "--seed",       "--data-dir", "--assets", "--banner-height", "--ads-ready-after",
+            "--config", "--screenshot", "--tap",      "--at"};
         if (!kTakesValue.contains(arg)) {
             std::cerr << "unknown option " << arg << "\n";
             usage(std::cerr);
@@ -216,7 +217,8 @@ int main(int argc, char** argv) {
     std::string error;
     if (!player.open(error)) {
         std::cerr << "puppy-care: " << error << "\n";
-        if (!args.screenshot) std::cerr << "puppy-care: without a display, --screenshot FILE --at SECONDS still works\n";
+        if (!args.screenshot)
+            std::cerr << "puppy-care: without a display, --screenshot FILE --at SECONDS still works\n";
         return 1;
     }
 

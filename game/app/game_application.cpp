@@ -1,7 +1,7 @@
 #include "app/game_application.h"
 
-#include "app/first_run.h"
 #include "analytics/analytics.h"
+#include "app/first_run.h"
 #include "app/layout_globals.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"

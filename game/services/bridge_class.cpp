@@ -69,8 +69,7 @@ float BridgeClass::scaleMyView() {
 }
 
 std::string BridgeClass::Show_Level_No(int key) {
-    return java::callStaticString(AppActivityClassName, "Show_Level_call", "(I)Ljava/lang/String;", {key})
-        .value_or("");
+    return java::callStaticString(AppActivityClassName, "Show_Level_call", "(I)Ljava/lang/String;", {key}).value_or("");
 }
 
 void BridgeClass::Vibrate(int ms) { java::callStaticVoid(AppActivityClassName, "vibrate", "(I)V", {ms}); }

@@ -44,8 +44,8 @@ void Particle(Node* node, Vec2 point, float delay, bool big, int z) {
                                       DelayTime::create(life), RemoveSelf::create()));
 }
 
-void Frame_Animation_WO_SOUND(Sprite* sprite, float delay, int first, int last, const std::string& prefix,
-                              int repeat, float frameDelay) {
+void Frame_Animation_WO_SOUND(Sprite* sprite, float delay, int first, int last, const std::string& prefix, int repeat,
+                              float frameDelay) {
     if (!sprite) {
         log("Frame_Animation_WO_SOUND: no sprite for frames %s", prefix.c_str());
         return;
@@ -74,12 +74,11 @@ void Jelly_effect(Node* node, float delay, int repeat) {
     if (!node) return;
     const float sx = node->getScaleX();
     const float sy = node->getScaleY();
-    node->runAction(Sequence::create(
-        DelayTime::create(delay),
-        Repeat::create(Sequence::create(ScaleTo::create(0.5f, sx - 0.1f, sy + 0.1f),
-                                        ScaleTo::create(0.5f, sx + 0.1f, sy - 0.1f)),
-                       static_cast<unsigned>(repeat)),
-        ScaleTo::create(0.1f, sx, sy), DelayTime::create(delay)));
+    node->runAction(Sequence::create(DelayTime::create(delay),
+                                     Repeat::create(Sequence::create(ScaleTo::create(0.5f, sx - 0.1f, sy + 0.1f),
+                                                                     ScaleTo::create(0.5f, sx + 0.1f, sy - 0.1f)),
+                                                    static_cast<unsigned>(repeat)),
+                                     ScaleTo::create(0.1f, sx, sy), DelayTime::create(delay)));
 }
 
 bool Object_Touch(Node* space, Node* object, Vec2 point) {

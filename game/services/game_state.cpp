@@ -37,12 +37,14 @@ float Max_Gap_HEIGHT = 0;
 float New_Max_Gap_WIDTH = 0;
 float New_Max_Gap_HEIGHT = 0;
 
-#define PUPPY_SCENE_GLOBALS(prefix)          \
+#define PUPPY_SCENE_GLOBALS(prefix)           \
     Hand_Indication* prefix##_Hand = nullptr; \
     Setting_Panel* prefix##_STN = nullptr;
+// clang-format off
 #define PUPPY_SCENE_GLOBAL_LIST(X) \
     X(BV) X(DOCTRV) X(HS) X(ZHS) X(DV) X(MV) X(MOMV1) X(MOMV11) X(MOMV2) X(MOMV21) X(MOMV22) X(PETV) X(JMV) \
     X(JMV1) X(EGV) X(HM) X(TRV) X(DNMV) X(PIANOV) X(PITV) X(PLYV) X(CV)
+// clang-format on
 PUPPY_SCENE_GLOBAL_LIST(PUPPY_SCENE_GLOBALS)
 #undef PUPPY_SCENE_GLOBALS
 Setting_Panel* MS_STN = nullptr;
@@ -70,7 +72,9 @@ void Reset_Game_State() {
     Device_SIZE = {0, 0};
     Max_ScaleX = Max_ScaleY = New_Max_ScaleX = New_Max_ScaleY = 1;
     Max_Gap_WIDTH = Max_Gap_HEIGHT = New_Max_Gap_WIDTH = New_Max_Gap_HEIGHT = 0;
-#define PUPPY_RESET(prefix) prefix##_Hand = nullptr; prefix##_STN = nullptr;
+#define PUPPY_RESET(prefix)  \
+    prefix##_Hand = nullptr; \
+    prefix##_STN = nullptr;
     PUPPY_SCENE_GLOBAL_LIST(PUPPY_RESET)
 #undef PUPPY_RESET
     MS_STN = CPS_STN = nullptr;

@@ -46,8 +46,8 @@ extern float New_Max_Gap_WIDTH;
 extern float New_Max_Gap_HEIGHT;
 
 // Each scene's hint layer and overlay; children of the scene's layer, not owned here.
-#define PUPPY_SCENE_GLOBALS(prefix)           \
-    extern Hand_Indication* prefix##_Hand;    \
+#define PUPPY_SCENE_GLOBALS(prefix)        \
+    extern Hand_Indication* prefix##_Hand; \
     extern Setting_Panel* prefix##_STN;
 PUPPY_SCENE_GLOBALS(BV)
 PUPPY_SCENE_GLOBALS(DOCTRV)

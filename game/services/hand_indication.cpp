@@ -75,34 +75,33 @@ void Hand_Indication::startGesture(Hint_Gesture::Kind kind, std::vector<Vec2> po
 void Hand_Indication::OneWayMove(Vec2 from, Vec2 to, int angle, float delay, float scale, int repeat) {
     poseHand(angle, scale);
     Hint_Hand->setPosition(from);
-    Hint_Hand->runAction(Sequence::create(
-        DelayTime::create(delay), Place::create(from),
-        Repeat::create(Sequence::create(FadeTo::create(0, 255), MoveTo::create(1, to), FadeTo::create(0.5f, 0),
-                                        MoveTo::create(0, from)),
-                       times(repeat)),
-        FadeTo::create(0, 0), MoveTo::create(0, kParkingPoint)));
+    Hint_Hand->runAction(
+        Sequence::create(DelayTime::create(delay), Place::create(from),
+                         Repeat::create(Sequence::create(FadeTo::create(0, 255), MoveTo::create(1, to),
+                                                         FadeTo::create(0.5f, 0), MoveTo::create(0, from)),
+                                        times(repeat)),
+                         FadeTo::create(0, 0), MoveTo::create(0, kParkingPoint)));
     startGesture(Hint_Gesture::Kind::OneWayMove, {from, to});
 }
 
 void Hand_Indication::TowWayMove(Vec2 a, Vec2 b, int angle, float delay, float scale, int repeat) {
     poseHand(angle, scale);
     Hint_Hand->setPosition(a);
-    Hint_Hand->runAction(Sequence::create(
-        DelayTime::create(delay), FadeTo::create(0, 255),
-        Repeat::create(Sequence::create(MoveTo::create(1, b), MoveTo::create(1, a)), times(repeat)),
-        FadeTo::create(0, 0), MoveTo::create(0, kParkingPoint)));
+    Hint_Hand->runAction(
+        Sequence::create(DelayTime::create(delay), FadeTo::create(0, 255),
+                         Repeat::create(Sequence::create(MoveTo::create(1, b), MoveTo::create(1, a)), times(repeat)),
+                         FadeTo::create(0, 0), MoveTo::create(0, kParkingPoint)));
     startGesture(Hint_Gesture::Kind::TowWayMove, {a, b});
 }
 
-void Hand_Indication::FourMove(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4, int angle, float delay, float scale,
-                               int repeat) {
+void Hand_Indication::FourMove(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4, int angle, float delay, float scale, int repeat) {
     // The hand waits out the delay at the parking point.
     poseHand(angle, scale);
     Hint_Hand->runAction(Sequence::create(
         DelayTime::create(delay), Place::create(p1),
         Repeat::create(Sequence::create(FadeTo::create(0, 255), MoveTo::create(0.1f, p1), MoveTo::create(0.8f, p2),
-                                        MoveTo::create(0.8f, p3), MoveTo::create(0.8f, p4),
-                                        FadeTo::create(0.8f, 0), MoveTo::create(0, p1)),
+                                        MoveTo::create(0.8f, p3), MoveTo::create(0.8f, p4), FadeTo::create(0.8f, 0),
+                                        MoveTo::create(0, p1)),
                        times(repeat)),
         FadeTo::create(0, 0), MoveTo::create(0, kParkingPoint)));
     startGesture(Hint_Gesture::Kind::FourMove, {p1, p2, p3, p4});
@@ -132,11 +131,11 @@ void Hand_Indication::Arrow1Indi(Vec2 point, float delay, float scale, float ang
     Hint_Arrow->setScale(scale);
     Hint_Arrow->setPosition(point);
     Hint_Arrow->setRotation(angle);
-    Action* bob = horizontal
-                      ? static_cast<Action*>(Repeat::create(
-                            Sequence::create(MoveBy::create(0.2f, {10, 0}), MoveBy::create(0.2f, {-10, 0})),
-                            times(repeat)))
-                      : Repeat::create(JumpBy::create(0.4f, {0, 0}, 10, 1), times(repeat));
+    Action* bob =
+        horizontal
+            ? static_cast<Action*>(Repeat::create(
+                  Sequence::create(MoveBy::create(0.2f, {10, 0}), MoveBy::create(0.2f, {-10, 0})), times(repeat)))
+            : Repeat::create(JumpBy::create(0.4f, {0, 0}, 10, 1), times(repeat));
     Hint_Arrow->runAction(Sequence::create(DelayTime::create(delay), Show::create(), bob, Hide::create(),
                                            MoveTo::create(0, kParkingPoint)));
     arrowPoint_ = point;

@@ -31,5 +31,4 @@ void Java_com_sdk_promohub_PromoHubRewardedAdmob_PromoHubOnRewardAdFailedToLoad(
 void Java_com_sdk_promohub_PromoHubRewardedAdmob_PromoHubOnUserEarnedReward(void*, void*) {
     toMainThread(&PromoHubRewardListener::onUserEarnedReward);
 }
-
 }

@@ -9,7 +9,6 @@
 extern "C" {
 JAVA_BRIDGE_EXPORT void Java_com_sdk_promohub_PromoHubRewardedAdmob_PromoHubOnRewardADLoaded(void* env, void* caller);
 JAVA_BRIDGE_EXPORT void Java_com_sdk_promohub_PromoHubRewardedAdmob_PromoHubOnRewardAdFailedToLoad(void* env,
-                                                                                              void* caller);
-JAVA_BRIDGE_EXPORT void Java_com_sdk_promohub_PromoHubRewardedAdmob_PromoHubOnUserEarnedReward(void* env,
-                                                                                           void* caller);
+                                                                                                   void* caller);
+JAVA_BRIDGE_EXPORT void Java_com_sdk_promohub_PromoHubRewardedAdmob_PromoHubOnUserEarnedReward(void* env, void* caller);
 }

@@ -215,8 +215,7 @@ void Activity_Frame::Progress_Entry_Exit() {
     } else {
         Progress_Back->setName("CLOSE");
         Play_Sound("PanelOut.mp3");
-        Progress_Back->runAction(
-            Sequence::create(EaseBackIn::create(MoveBy::create(0.5f, {s, 0})), Hide::create()));
+        Progress_Back->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5f, {s, 0})), Hide::create()));
     }
 }
 

@@ -47,10 +47,10 @@ bool Character_Selection::init() {
         Sprite* puppy = Sprite::create("Character_Selection_" + std::to_string(n) + ".png");
         puppy->setScale(0);
         puppy->setVisible(false);
-        puppy->runAction(Sequence::create(
-            DelayTime::create(0.5f + 0.24f * static_cast<float>(n - 1)), Show::create(),
-            CallFunc::create([] { AudioEngine::getInstance()->playEffect("Button_Scale.mp3"); }),
-            EaseBackOut::create(ScaleTo::create(0.5f, 1))));
+        puppy->runAction(
+            Sequence::create(DelayTime::create(0.5f + 0.24f * static_cast<float>(n - 1)), Show::create(),
+                             CallFunc::create([] { AudioEngine::getInstance()->playEffect("Button_Scale.mp3"); }),
+                             EaseBackOut::create(ScaleTo::create(0.5f, 1))));
         puppy->setPosition(places[n - 1]);
         addChild(puppy, 0);
         Puppy_Pick[n - 1] = puppy;
@@ -106,19 +106,18 @@ void Character_Selection::Apply_Character() {
     Pick_Particle->resetSystem();
     // One choice only: nothing counts until the level screen runs.
     Engine::current().events().setEnabled(false);
-    scheduleOnce([](float) {
-        Director::getInstance()->replaceScene(LevelScreen::createScene(), Transition::fadeTiledDown(1));
-    }, 1.0f, "Apply_Character");
+    scheduleOnce(
+        [](float) { Director::getInstance()->replaceScene(LevelScreen::createScene(), Transition::fadeTiledDown(1)); },
+        1.0f, "Apply_Character");
 }
 
 void Character_Selection::Back_Button_Click(Ref*) {
     Engine::current().events().setEnabled(false);
     AudioEngine::getInstance()->playEffect("Button_Press.mp3");
-    Back_Item->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f), ScaleTo::create(0.1f, 1), DelayTime::create(0.2f),
-                                          CallFunc::create([] {
-                                              Director::getInstance()->replaceScene(MainScreen::createScene(),
-                                                                                    Transition::fadeTiledDown(0.3f));
-                                          })));
+    Back_Item->runAction(Sequence::create(
+        ScaleTo::create(0.1f, 0.9f), ScaleTo::create(0.1f, 1), DelayTime::create(0.2f), CallFunc::create([] {
+            Director::getInstance()->replaceScene(MainScreen::createScene(), Transition::fadeTiledDown(0.3f));
+        })));
 }
 
 void Character_Selection::On_Key_Released(int keyCode) {

@@ -80,8 +80,10 @@ void FIR_CONFIG::Split_Hide_Show_Lvl() {
     int entry = 1;
     for (const char c : Flag_Text) {
         if (c == ',') {
-            if (entry < kEntries) ++entry;
-            else break;  // nothing after the last stored entry is kept
+            if (entry < kEntries)
+                ++entry;
+            else
+                break;  // nothing after the last stored entry is kept
         } else if (entry < kEntries) {
             Flag_Item[entry] += c;
         }

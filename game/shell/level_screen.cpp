@@ -182,11 +182,11 @@ void LevelScreen::Back_Button_Click(Ref*) {
     Engine::current().events().setEnabled(false);
     Back_Menu->setEnabled(false);
     AudioEngine::getInstance()->playEffect("Button_Press.mp3");
-    Back_Item->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f), ScaleTo::create(0.1f, 1), DelayTime::create(0.2f),
-                                          CallFunc::create([] {
-                                              Director::getInstance()->replaceScene(
-                                                  Character_Selection::createScene(), Transition::fadeTiledBottomLeft(0.3f));
-                                          })));
+    Back_Item->runAction(Sequence::create(
+        ScaleTo::create(0.1f, 0.9f), ScaleTo::create(0.1f, 1), DelayTime::create(0.2f), CallFunc::create([] {
+            Director::getInstance()->replaceScene(Character_Selection::createScene(),
+                                                  Transition::fadeTiledBottomLeft(0.3f));
+        })));
 }
 
 void LevelScreen::On_Key_Released(int keyCode) {

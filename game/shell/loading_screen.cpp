@@ -65,8 +65,9 @@ bool Loading_Screen::init() {
     Loading_Icon = Sprite::create("Icon_Ad.png");
     Loading_Icon->setVisible(false);
     addChild(Loading_Icon);
-    Loading_Icon->runAction(Repeat::create(
-        Sequence::create(ScaleTo::create(0.5f, 0.95f, 1.1f), ScaleTo::create(0.5f, 1.0f, 1.05f)), Node::kRepeatForever));
+    Loading_Icon->runAction(
+        Repeat::create(Sequence::create(ScaleTo::create(0.5f, 0.95f, 1.1f), ScaleTo::create(0.5f, 1.0f, 1.05f)),
+                       Node::kRepeatForever));
 
     Percent_Label = Label::createWithTTF("0%", "MilkyNice-Clean.ttf", 70);
     Percent_Label->setTextColor({233, 200, 71, 255});

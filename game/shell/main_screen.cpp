@@ -109,14 +109,13 @@ void MainScreen::Enter_Effect() {
     Title_Puppy_1->runAction(Sequence::create(Show::create(), MoveBy::create(1, {500, 0}), breathe(1)));
     Title_Puppy_2->runAction(Sequence::create(Show::create(), MoveBy::create(1.5f, {-500, 0}), breathe(1.2f)));
 
-    Action* wobble = Repeat::create(Sequence::create(RotateTo::create(1, -6), RotateTo::create(1, 6),
-                                                     RotateTo::create(0.5f, 0)),
-                                    3);
+    Action* wobble =
+        Repeat::create(Sequence::create(RotateTo::create(1, -6), RotateTo::create(1, 6), RotateTo::create(0.5f, 0)), 3);
     Title_Logo->runAction(Sequence::create(
         Show::create(), EaseBackOut::create(MoveBy::create(1, {0, -1000})),
-        Repeat::create(Sequence::create(DelayTime::create(1), JumpBy::create(1, {0, 0}, 50, 2), DelayTime::create(1),
-                                        wobble),
-                       Node::kRepeatForever)));
+        Repeat::create(
+            Sequence::create(DelayTime::create(1), JumpBy::create(1, {0, 0}, 50, 2), DelayTime::create(1), wobble),
+            Node::kRepeatForever)));
 
     auto popSound = [] { AudioEngine::getInstance()->playEffect("Button_Scale.mp3"); };
     Play_Btn->runAction(Sequence::create(
@@ -146,11 +145,10 @@ void MainScreen::Play_Tap() {
     MS_STN->Icon_Hide();
     Play_Btn->stopAllActions();
     Play_Btn->setScale(0.8f);
-    Play_Btn->runAction(Sequence::create(ScaleTo::create(0.15f, 0.7f), ScaleTo::create(0.15f, 0.8f),
-                                         DelayTime::create(1), CallFunc::create([] {
-                                             Director::getInstance()->replaceScene(Character_Selection::createScene(),
-                                                                                   Transition::fadeTiledUp(0.3f));
-                                         })));
+    Play_Btn->runAction(Sequence::create(
+        ScaleTo::create(0.15f, 0.7f), ScaleTo::create(0.15f, 0.8f), DelayTime::create(1), CallFunc::create([] {
+            Director::getInstance()->replaceScene(Character_Selection::createScene(), Transition::fadeTiledUp(0.3f));
+        })));
 }
 
 void MainScreen::Privacy_Tap() {

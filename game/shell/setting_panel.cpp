@@ -26,7 +26,6 @@ bool Idle(const Node* node) { return node->getNumberOfRunningActions() == 0; }
 
 bool Hit(const Node* node, Vec2 pointInParent) { return node->getBoundingBox().containsPoint(pointInParent); }
 
-
 }  // namespace
 
 Setting_Panel* Setting_Panel::create() {
@@ -49,9 +48,9 @@ std::string Setting_Panel::Screen_Name_For(const std::string (&names)[15], int l
 bool Setting_Panel::init() {
     // 1. Names by level; level 10 (the colouring-page picker) gets a name of its own.
     LC_Shown = 0;
-    const char* names[] = {"Mainscreen", "Bath_View",        "Doctor_View", "HairSalon",    "Massage_View",
-                           "Dressup_View", "PuppyEating_View", "HomeMaking", "ToyRoom_View", "Play_View",
-                           "ColorPage_Selection"};
+    const char* names[] = {"Mainscreen",   "Bath_View",    "Doctor_View",        "HairSalon",
+                           "Massage_View", "Dressup_View", "PuppyEating_View",   "HomeMaking",
+                           "ToyRoom_View", "Play_View",    "ColorPage_Selection"};
     for (int i = 0; i < 11; ++i) Screen_Names[i] = names[i];
 
     // 2. The level's analytics start.
@@ -208,8 +207,10 @@ void Setting_Panel::Create_Setting_Popup() {
 
     Music_Btn = Sprite::create("BT_ON.png");
     Music_Btn->setPosition(410, 220);
-    if (store->getBoolForKey("MusicOn")) AudioEngine::getInstance()->setBackgroundMusicVolume(0.5f);
-    else Music_Btn->setTexture("BT_OFF.png");
+    if (store->getBoolForKey("MusicOn"))
+        AudioEngine::getInstance()->setBackgroundMusicVolume(0.5f);
+    else
+        Music_Btn->setTexture("BT_OFF.png");
     Setting_Popup->addChild(Music_Btn);
 
     Home_Btn = Sprite::create("BT_HOME_STN.png");
@@ -347,13 +348,12 @@ void Setting_Panel::Close_Setting_Popup() {
     Setting_Dimmer->stopAllActions();
     Play_Sound("PanelOut.mp3");
     Setting_Popup->runAction(EaseBackIn::create(ScaleTo::create(0.5f, 0.0f)));
-    Setting_Dimmer->runAction(Sequence::create(FadeTo::create(0.5f, 0), DelayTime::create(0.15f),
-                                               CallFunc::create([this] {
-                                                   Touch_Enable();
-                                                   scheduleOnce([this](float) { Show_BannerAd_Dely(); }, 2.0f,
-                                                                "Show_BannerAd_Dely");
-                                                   Release_Popup();
-                                               })));
+    Setting_Dimmer->runAction(
+        Sequence::create(FadeTo::create(0.5f, 0), DelayTime::create(0.15f), CallFunc::create([this] {
+                             Touch_Enable();
+                             scheduleOnce([this](float) { Show_BannerAd_Dely(); }, 2.0f, "Show_BannerAd_Dely");
+                             Release_Popup();
+                         })));
 }
 
 void Setting_Panel::Open_Exit_Popup() { Open_Popup(Exit_Popup, Exit_Dimmer, Exit_Open); }
@@ -422,8 +422,10 @@ void Setting_Panel::On_Key_Released(int keyCode) {
     if (keyCode != kKeyBack) return;
     // Once the level is complete only the level-complete popup may stand.
     if (Setting_Open == 1 || LC_Shown == 1 || Level_Done) return;
-    if (Exit_Open) Close_Exit_Popup();
-    else Open_Exit_Popup();
+    if (Exit_Open)
+        Close_Exit_Popup();
+    else
+        Open_Exit_Popup();
 }
 
 // --- touches

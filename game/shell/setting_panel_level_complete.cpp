@@ -1,5 +1,6 @@
 // The second half of the overlay: how a level ends, the level-complete popup with its Level,
 // Replay and Next buttons, the Done button, the previous-level control and the ad pacing.
+#include "analytics/analytics.h"
 #include "engine/actions.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
@@ -8,7 +9,6 @@
 #include "services/game_state.h"
 #include "services/promo_hub.h"
 #include "services/replace_level.h"
-#include "analytics/analytics.h"
 #include "shell/scene_starts.h"
 #include "shell/setting_panel.h"
 
@@ -72,7 +72,8 @@ void Setting_Panel::Enable_Done_Btn() {
     Play_Sound("Button_Scale.mp3");
     Done_Btn->setVisible(true);
     Done_Btn->setOpacity(255);
-    Done_Btn->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, 0.9f), ScaleTo::create(0.3f, 1.0f))));
+    Done_Btn->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, 0.9f), ScaleTo::create(0.3f, 1.0f))));
 }
 
 void Setting_Panel::Open_LevelComplete_Popup() {
@@ -102,7 +103,8 @@ void Setting_Panel::Pop_In_Buttons() {
         float delay;
     } order[] = {{LC_Level, 0.0f}, {LC_Replay, 0.24f}, {LC_Next, 0.48f}};
     for (const auto& b : order) {
-        b.button->runAction(Sequence::create(DelayTime::create(b.delay), CallFunc::create([] { Play_Sound("Button_Press.mp3"); }),
+        b.button->runAction(Sequence::create(DelayTime::create(b.delay),
+                                             CallFunc::create([] { Play_Sound("Button_Press.mp3"); }),
                                              EaseBackOut::create(ScaleTo::create(0.5f, 1.2f))));
     }
     Touch_Enable();
@@ -133,7 +135,9 @@ bool Setting_Panel::Level_Complete_Row(Vec2 root, Vec2 popup) {
         Previous_Tap();
         return true;
     }
-    auto usable = [&](Sprite* s) { return Hit(s, popup) && PopupOpen && s->isVisible() && Idle(s) && s->getTag() == -1; };
+    auto usable = [&](Sprite* s) {
+        return Hit(s, popup) && PopupOpen && s->isVisible() && Idle(s) && s->getTag() == -1;
+    };
     if (usable(LC_Replay)) {
         Replay_Tap();
         return true;
@@ -161,8 +165,8 @@ void Setting_Panel::Done_Tap() {
 }
 
 void Setting_Panel::Previous_Tap() {
-    Previous_Btn->runAction(Sequence::create(ScaleTo::create(0.15f, 0.9f), ScaleTo::create(0.15f, 1.0f),
-                                             Hide::create(), DelayTime::create(2)));
+    Previous_Btn->runAction(Sequence::create(ScaleTo::create(0.15f, 0.9f), ScaleTo::create(0.15f, 1.0f), Hide::create(),
+                                             DelayTime::create(2)));
     Play_Sound("Button_Press.mp3");
     Selected_Level = Selected_Level == 1 ? 10 : Selected_Level - 1;
     scheduleOnce([this](float) { Replace_Next_Level(); }, 0.5f, "Replace_Next_Level");
@@ -184,13 +188,12 @@ void Setting_Panel::Level_Tap() {
     BridgeClass::Hide_Box_Ad();
     Icon_Hide();
     LC_Level->setTag(1);
-    LC_Level->runAction(Sequence::create(ScaleTo::create(0.15f, 1.1f), ScaleTo::create(0.15f, 1.2f),
-                                         CallFunc::create([this] {
-                                             Touch_Listener->setEnabled(false);
-                                             Drop_Ads_And_Listener();
-                                             Director::getInstance()->replaceAllScenes(Create_Level_Screen_Scene(),
-                                                                                       Transition::fade(1));
-                                         })));
+    LC_Level->runAction(Sequence::create(
+        ScaleTo::create(0.15f, 1.1f), ScaleTo::create(0.15f, 1.2f), CallFunc::create([this] {
+            Touch_Listener->setEnabled(false);
+            Drop_Ads_And_Listener();
+            Director::getInstance()->replaceAllScenes(Create_Level_Screen_Scene(), Transition::fade(1));
+        })));
 }
 
 void Setting_Panel::Next_Tap() {
@@ -202,11 +205,11 @@ void Setting_Panel::Next_Tap() {
     if (Click_LVL >= Total_Show_Lvl || Click_LVL < 0 || Click_LVL >= kLevelArraySize - 1) Click_LVL = 0;
     Click_LVL += 1;
     Selected_Level = Show_Lvl_Thumb[Click_LVL];
-    LC_Next->runAction(Sequence::create(ScaleTo::create(0.15f, 0.9f), ScaleTo::create(0.15f, 1.0f),
-                                        CallFunc::create([this] {
-                                            Drop_Ads_And_Listener();
-                                            Replace_Level();
-                                        })));
+    LC_Next->runAction(
+        Sequence::create(ScaleTo::create(0.15f, 0.9f), ScaleTo::create(0.15f, 1.0f), CallFunc::create([this] {
+                             Drop_Ads_And_Listener();
+                             Replace_Level();
+                         })));
 }
 
 // --- ad pacing

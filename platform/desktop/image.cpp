@@ -19,9 +19,8 @@ bool savePng(const Image& image, const std::filesystem::path& file, std::string&
         return false;
     }
     // The surface only borrows the pixels; SDL reads them as 32-bit values in host order.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()),
-                                                          image.width, image.height, 32, image.width * 4,
-                                                          SDL_PIXELFORMAT_RGBA8888));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                                          image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA8888));
     if (!surface) {
         error = SDL_GetError();
         return false;

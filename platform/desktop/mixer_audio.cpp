@@ -53,7 +53,8 @@ void MixerAudio::playMusic(const std::string& file, bool loop) {
     // The name's extension picks the decoder first; a file whose content is of another kind
     // (a WAV saved as .mp3) is then tried by what it holds.
     if (!music_) {
-        if (SDL_RWops* rw = SDL_RWFromFile(path->string().c_str(), "rb")) music_.reset(Mix_LoadMUSType_RW(rw, MUS_NONE, SDL_TRUE));
+        if (SDL_RWops* rw = SDL_RWFromFile(path->string().c_str(), "rb"))
+            music_.reset(Mix_LoadMUSType_RW(rw, MUS_NONE, SDL_TRUE));
     }
     if (!music_) {
         engine::log("cannot load music %s: %s", path->string().c_str(), Mix_GetError());

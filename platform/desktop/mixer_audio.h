@@ -36,8 +36,8 @@ private:
     bool open_ = false;
     MusicPtr music_;
     std::map<std::string, ChunkPtr> chunks_;  // null entries: no file, do not look again
-    std::map<unsigned, int> channelOf_;        // effect id to the channel it was started on
-    std::map<int, unsigned> idOn_;             // channel to the effect id last started there
+    std::map<unsigned, int> channelOf_;       // effect id to the channel it was started on
+    std::map<int, unsigned> idOn_;            // channel to the effect id last started there
 };
 
 }  // namespace desktop

@@ -78,7 +78,8 @@ bool Player::open(std::string& error) {
 
     int pixelWidth = options_.width, pixelHeight = options_.height;
     if (options_.offscreen) {
-        s.offscreen.reset(SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA8888));
+        s.offscreen.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA8888));
         if (s.offscreen) s.renderer.reset(SDL_CreateSoftwareRenderer(s.offscreen.get()));
     } else {
         s.window.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -15,7 +15,8 @@ constexpr int kMaxSide = 4096;
 // Points the drawing calls and restores the renderer's target around them.
 class TargetScope {
 public:
-    TargetScope(SDL_Renderer* renderer, SDL_Texture* target) : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
+    TargetScope(SDL_Renderer* renderer, SDL_Texture* target)
+        : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
         SDL_SetRenderTarget(renderer_, target);
     }
     ~TargetScope() { SDL_SetRenderTarget(renderer_, previous_); }
@@ -70,8 +71,7 @@ void RenderTextureCanvas::drawn(const engine::RenderTexture& texture, const engi
     SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
     TargetScope scope(renderer_, target);
     // The design size stands for the texture's size, so a node lands where it shows on screen.
-    const engine::Affine toTexture =
-        SceneRenderer::designToPixels(engine::Director::getInstance()->getWinSize(), w, h);
+    const engine::Affine toTexture = SceneRenderer::designToPixels(engine::Director::getInstance()->getWinSize(), w, h);
     scenes_.drawTree(node, toTexture);
 }
 

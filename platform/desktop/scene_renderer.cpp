@@ -45,11 +45,16 @@ float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 // Where a tile of the outgoing scene starts to shrink, 0..1, for a tiled fade's direction.
 float tileDelay(engine::TransitionKind kind, float fx, float fy) {
     switch (kind) {
-        case engine::TransitionKind::FadeTiledTopRight: return (fx + fy) / 2;
-        case engine::TransitionKind::FadeTiledBottomLeft: return 1 - (fx + fy) / 2;
-        case engine::TransitionKind::FadeTiledUp: return fy;
-        case engine::TransitionKind::FadeTiledDown: return 1 - fy;
-        default: return 0;
+        case engine::TransitionKind::FadeTiledTopRight:
+            return (fx + fy) / 2;
+        case engine::TransitionKind::FadeTiledBottomLeft:
+            return 1 - (fx + fy) / 2;
+        case engine::TransitionKind::FadeTiledUp:
+            return fy;
+        case engine::TransitionKind::FadeTiledDown:
+            return 1 - fy;
+        default:
+            return 0;
     }
 }
 
@@ -192,7 +197,8 @@ void SceneRenderer::visit(const Node* node, const Context& parent) {
     for (; it != children.end(); ++it) visit(*it, ctx);
 
     if (clip_.has_value() != outerClip.has_value() ||
-        (clip_ && (clip_->x != outerClip->x || clip_->y != outerClip->y || clip_->w != outerClip->w || clip_->h != outerClip->h))) {
+        (clip_ && (clip_->x != outerClip->x || clip_->y != outerClip->y || clip_->w != outerClip->w ||
+                   clip_->h != outerClip->h))) {
         clip_ = outerClip;
         SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
     }
@@ -318,7 +324,7 @@ void SceneRenderer::drawSelf(const Node* node, const Context& ctx) {
             drawQuad(box, content, Rect{0, 0, content.width, content.height}, ctx.toPixels,
                      tint(web->getColor(), web->getOpacity()), false, false);
     } else if (auto* item = dynamic_cast<const engine::MenuItemImage*>(node)) {
-        const std::string& shown = !item->isEnabled() && !item->getDisabledImage().empty() ? item->getDisabledImage()
+        const std::string& shown = !item->isEnabled() && !item->getDisabledImage().empty()   ? item->getDisabledImage()
                                    : item->isSelected() && !item->getSelectedImage().empty() ? item->getSelectedImage()
                                                                                              : item->getNormalImage();
         drawImage(shown, item->getContentSize(), ctx.toPixels, tint(item->getColor(), item->getOpacity()));
@@ -341,8 +347,8 @@ void SceneRenderer::drawSprite(const engine::Sprite& sprite, const Affine& toPix
         if (intoPicture_) erase(sprite, toPixels);
         return;
     }
-    drawImage(sprite.getImageName(), content, toPixels, tint(sprite.getColor(), sprite.getOpacity()), sprite.isFlippedX(),
-              sprite.isFlippedY());
+    drawImage(sprite.getImageName(), content, toPixels, tint(sprite.getColor(), sprite.getOpacity()),
+              sprite.isFlippedX(), sprite.isFlippedY());
 }
 
 void SceneRenderer::erase(const engine::Sprite& sprite, const Affine& toPixels) {
@@ -368,9 +374,9 @@ void SceneRenderer::erase(const engine::Sprite& sprite, const Affine& toPixels) 
 void SceneRenderer::drawButton(const engine::Button& button, const Affine& toPixels) {
     const Size content = button.getContentSize();
     engine::Color3B colour = button.getColor();
-    if (!button.isBright() || !button.isEnabled()) colour = {static_cast<std::uint8_t>(colour.r * 3 / 5),
-                                                             static_cast<std::uint8_t>(colour.g * 3 / 5),
-                                                             static_cast<std::uint8_t>(colour.b * 3 / 5)};
+    if (!button.isBright() || !button.isEnabled())
+        colour = {static_cast<std::uint8_t>(colour.r * 3 / 5), static_cast<std::uint8_t>(colour.g * 3 / 5),
+                  static_cast<std::uint8_t>(colour.b * 3 / 5)};
     Affine t = toPixels;
     if (button.isHighlighted() && button.isPressedActionEnabled()) {
         // The pressed grow, about the centre.
@@ -427,8 +433,10 @@ void SceneRenderer::drawLabel(const engine::Label& label, const Affine& toPixels
     };
     const int outline = static_cast<int>(std::lround(static_cast<float>(label.getOutlineWidth()) * pixelsPerPoint));
     if (label.getOutlineWidth() > 0 && outline > 0) {
-        TextRenderer::Text edge = text_.render(label.getFontFile(), pointSize, label.getString(), 0, {label.isBold(), outline});
-        if (edge.texture) drawCentred(edge.texture, edge.width, edge.height, centre, toPixels, mix(label.getOutlineColor()));
+        TextRenderer::Text edge =
+            text_.render(label.getFontFile(), pointSize, label.getString(), 0, {label.isBold(), outline});
+        if (edge.texture)
+            drawCentred(edge.texture, edge.width, edge.height, centre, toPixels, mix(label.getOutlineColor()));
     }
     TextRenderer::Text fill = text_.render(label.getFontFile(), pointSize, label.getString(), 0, {label.isBold(), 0});
     if (fill.texture) drawCentred(fill.texture, fill.width, fill.height, centre, toPixels, mix(label.getTextColor()));
@@ -540,7 +548,8 @@ void SceneRenderer::drawParticles(const engine::ParticleSystem& system, const Af
         const float age = elapsed - static_cast<float>(i) / kPerSecond;
         if (age < 0 || age > kLife) continue;
         const float life = age / kLife;
-        const float angle = unitNoise(seed + static_cast<std::uint32_t>(i) * 2654435761u) * 2 * std::numbers::pi_v<float>;
+        const float angle =
+            unitNoise(seed + static_cast<std::uint32_t>(i) * 2654435761u) * 2 * std::numbers::pi_v<float>;
         const float speed = kSpeed * (0.4f + 0.6f * unitNoise(seed ^ static_cast<std::uint32_t>(i * 40503)));
         const Vec2 centre = origin + Vec2{std::cos(angle), std::sin(angle)} * (speed * age);
         auto channel = [&](float a, float b) { return static_cast<std::uint8_t>(clamp01(a + (b - a) * life) * 255); };

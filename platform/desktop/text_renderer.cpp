@@ -20,7 +20,8 @@ TTF_Font* TextRenderer::font(const std::string& fontFile, int pointSize, TextSty
     FontPtr opened;
     if (auto path = files_.font(fontFile)) {
         opened.reset(TTF_OpenFont(path->string().c_str(), pointSize));
-        if (!opened && !reported_[fontFile]) engine::log("cannot open font %s: %s", path->string().c_str(), TTF_GetError());
+        if (!opened && !reported_[fontFile])
+            engine::log("cannot open font %s: %s", path->string().c_str(), TTF_GetError());
     } else if (!reported_[fontFile]) {
         engine::log("no font file for %s and no fallback font installed; text is not drawn", fontFile.c_str());
     }
@@ -40,13 +41,15 @@ SurfacePtr TextRenderer::renderSurface(const std::string& fontFile, int pointSiz
     TTF_Font* f = font(fontFile, pointSize, style);
     if (!f) return nullptr;
     // A wrap width of 0 breaks lines only at '\n'.
-    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), colour, static_cast<Uint32>(std::max(0, wrapWidth))));
+    return SurfacePtr(
+        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), colour, static_cast<Uint32>(std::max(0, wrapWidth))));
 }
 
 TextRenderer::Text TextRenderer::render(const std::string& fontFile, int pointSize, const std::string& text,
                                         int wrapWidth, TextStyle style) {
     Key key{fontFile, pointSize, text, wrapWidth, style};
-    if (auto it = texts_.find(key); it != texts_.end()) return {it->second.texture.get(), it->second.width, it->second.height};
+    if (auto it = texts_.find(key); it != texts_.end())
+        return {it->second.texture.get(), it->second.width, it->second.height};
     if (texts_.size() >= kMaxCachedTexts) texts_.clear();
     Cached cached;
     if (SurfacePtr s = renderSurface(fontFile, pointSize, text, wrapWidth, SDL_Color{255, 255, 255, 255}, style)) {

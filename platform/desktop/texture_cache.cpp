@@ -64,7 +64,8 @@ SDL_Texture* TextureCache::placeholder(const std::string& name, engine::Size siz
     SDL_FillRect(surface.get(), &inner, SDL_MapRGBA(format, fill.r, fill.g, fill.b, 255));
 
     const int pointSize = std::clamp(std::min(w, h) / 4, 7, 14);
-    if (SurfacePtr label = text_.renderSurface(kLabelFont, pointSize, name, std::max(1, w - 4), SDL_Color{30, 30, 30, 255})) {
+    if (SurfacePtr label =
+            text_.renderSurface(kLabelFont, pointSize, name, std::max(1, w - 4), SDL_Color{30, 30, 30, 255})) {
         SDL_Rect at{(w - label->w) / 2, (h - label->h) / 2, label->w, label->h};
         SDL_SetSurfaceBlendMode(label.get(), SDL_BLENDMODE_BLEND);
         SDL_BlitSurface(label.get(), nullptr, surface.get(), &at);

@@ -70,8 +70,10 @@ double Spawn::step(double dt) {
         if (child->isDone()) continue;
         child->step(dt);
         if (isDone()) return 0;
-        if (child->isDone()) child->stop();
-        else allDone = false;
+        if (child->isDone())
+            child->stop();
+        else
+            allDone = false;
     }
     if (!allDone) return 0;
     markDone();
@@ -142,9 +144,7 @@ double Repeat::getDuration() const {
 
 Action* Repeat::clone() const { return create(inner_ ? inner_->clone() : nullptr, times_); }
 
-RepeatForever* RepeatForever::create(Action* action) {
-    return autoreleased(new RepeatForever(action));
-}
+RepeatForever* RepeatForever::create(Action* action) { return autoreleased(new RepeatForever(action)); }
 
 Action* RepeatForever::clone() const { return create(inner_ ? inner_->clone() : nullptr); }
 

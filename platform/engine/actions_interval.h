@@ -43,7 +43,8 @@ public:
     Action* clone() const override { return create(static_cast<float>(duration_), delta_, height_, jumps_); }
 
 protected:
-    JumpBy(float d, Vec2 delta, float height, int jumps) : ActionInterval(d), delta_(delta), height_(height), jumps_(jumps) {}
+    JumpBy(float d, Vec2 delta, float height, int jumps)
+        : ActionInterval(d), delta_(delta), height_(height), jumps_(jumps) {}
     Vec2 delta_;
     float height_;
     int jumps_;

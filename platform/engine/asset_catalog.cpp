@@ -14,8 +14,7 @@ namespace engine {
 namespace {
 
 template <class Map, class Value>
-bool mergeValue(Map& map, const std::string& name, const Value& value, const std::string& origin,
-                std::string& error) {
+bool mergeValue(Map& map, const std::string& name, const Value& value, const std::string& origin, std::string& error) {
     auto [it, inserted] = map.emplace(name, value);
     if (!inserted && !(it->second == value)) {
         error = origin + ": \"" + name + "\" is listed twice with different values";

@@ -52,7 +52,10 @@ public:
 
     // Names the game asked for that the catalog lacks, in the order first asked.
     const std::vector<std::string>& missing() const { return missing_; }
-    void clearMissing() { missing_.clear(); missingSet_.clear(); }
+    void clearMissing() {
+        missing_.clear();
+        missingSet_.clear();
+    }
 
     size_t imageCount() const { return images_.size(); }
     std::vector<std::string> imageNames() const;

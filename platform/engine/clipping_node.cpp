@@ -32,7 +32,8 @@ bool ClippingNode::showsPoint(Vec2 worldPoint) const {
         const Affine toWorld = stencil_->getParent() ? stencil_->nodeToWorldTransform()
                                                      : nodeToWorldTransform() * stencil_->nodeToParentTransform();
         Affine toStencil;
-        if (toWorld.invert(toStencil)) inside = Rect{0, 0, s.width, s.height}.containsPoint(toStencil.apply(worldPoint));
+        if (toWorld.invert(toStencil))
+            inside = Rect{0, 0, s.width, s.height}.containsPoint(toStencil.apply(worldPoint));
     }
     return inside != inverted_;
 }

@@ -11,12 +11,18 @@ namespace engine {
 
 const char* transitionName(TransitionKind kind) {
     switch (kind) {
-        case TransitionKind::None: return "none";
-        case TransitionKind::Fade: return "fade";
-        case TransitionKind::FadeTiledTopRight: return "fade-tiled-top-right";
-        case TransitionKind::FadeTiledBottomLeft: return "fade-tiled-bottom-left";
-        case TransitionKind::FadeTiledUp: return "fade-tiled-up";
-        case TransitionKind::FadeTiledDown: return "fade-tiled-down";
+        case TransitionKind::None:
+            return "none";
+        case TransitionKind::Fade:
+            return "fade";
+        case TransitionKind::FadeTiledTopRight:
+            return "fade-tiled-top-right";
+        case TransitionKind::FadeTiledBottomLeft:
+            return "fade-tiled-bottom-left";
+        case TransitionKind::FadeTiledUp:
+            return "fade-tiled-up";
+        case TransitionKind::FadeTiledDown:
+            return "fade-tiled-down";
     }
     return "none";
 }

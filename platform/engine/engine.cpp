@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 // Read from other threads too (callbacks handing work to the main thread), hence atomic.
 std::atomic<Engine*> g_current{nullptr};
-}
+}  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_current) {
     if (config_.frameSize.width <= 0 || config_.frameSize.height <= 0) config_.frameSize = {640, 1136};

@@ -117,7 +117,8 @@ void EventDispatcher::dispatchTouch(Phase phase, int id, Vec2 viewPoint) {
         touch_.start_ = touch_.previous_ = touch_.location_ = director->convertToGL(viewPoint);
         touch_.inView_ = viewPoint;
         for (auto& l : listeners_) {
-            if (l->kind() == ListenerKind::TouchOneByOne) static_cast<TouchListenerOneByOne*>(l.get())->claimed_.erase(id);
+            if (l->kind() == ListenerKind::TouchOneByOne)
+                static_cast<TouchListenerOneByOne*>(l.get())->claimed_.erase(id);
         }
     } else {
         if (!activeTouch_ || *activeTouch_ != id) return;
@@ -161,10 +162,18 @@ void EventDispatcher::dispatchTouch(Phase phase, int id, Vec2 viewPoint) {
             if (!l->registered_ || !l->enabled_ || !enabled_) continue;
             const TouchListenerAllAtOnce::Handler* h = nullptr;
             switch (phase) {
-                case Phase::Began: h = &l->onTouchesBegan; break;
-                case Phase::Moved: h = &l->onTouchesMoved; break;
-                case Phase::Ended: h = &l->onTouchesEnded; break;
-                case Phase::Cancelled: h = &l->onTouchesCancelled; break;
+                case Phase::Began:
+                    h = &l->onTouchesBegan;
+                    break;
+                case Phase::Moved:
+                    h = &l->onTouchesMoved;
+                    break;
+                case Phase::Ended:
+                    h = &l->onTouchesEnded;
+                    break;
+                case Phase::Cancelled:
+                    h = &l->onTouchesCancelled;
+                    break;
             }
             if (*h) (*h)(touches);
         }

@@ -27,11 +27,16 @@ bool fromStored(const nlohmann::json& j, KeyValueStore::Value& out) {
     if (!j.is_object() || !j.contains("type") || !j.contains("value")) return false;
     const auto& type = j["type"];
     const auto& value = j["value"];
-    if (type == "bool" && value.is_boolean()) out = value.get<bool>();
-    else if (type == "int" && value.is_number_integer()) out = value.get<int>();
-    else if (type == "float" && value.is_number()) out = value.get<float>();
-    else if (type == "string" && value.is_string()) out = value.get<std::string>();
-    else return false;
+    if (type == "bool" && value.is_boolean())
+        out = value.get<bool>();
+    else if (type == "int" && value.is_number_integer())
+        out = value.get<int>();
+    else if (type == "float" && value.is_number())
+        out = value.get<float>();
+    else if (type == "string" && value.is_string())
+        out = value.get<std::string>();
+    else
+        return false;
     return true;
 }
 

@@ -27,7 +27,10 @@ public:
     void enableBold() { bold_ = true; }
     bool isBold() const { return bold_; }
     void enableOutline(Color4B color, int width);
-    void disableOutline() { outlineWidth_ = 0; refreshSize(); }
+    void disableOutline() {
+        outlineWidth_ = 0;
+        refreshSize();
+    }
     Color4B getOutlineColor() const { return outlineColor_; }
     int getOutlineWidth() const { return outlineWidth_; }
 

@@ -16,8 +16,8 @@ public:
     using Callback = std::function<void(Ref* sender)>;
 
     static MenuItemImage* create(const std::string& normal, const std::string& selected, Callback callback);
-    static MenuItemImage* create(const std::string& normal, const std::string& selected,
-                                 const std::string& disabled, Callback callback);
+    static MenuItemImage* create(const std::string& normal, const std::string& selected, const std::string& disabled,
+                                 Callback callback);
 
     void setCallback(Callback callback) { callback_ = std::move(callback); }
     void setEnabled(bool enabled);

@@ -171,8 +171,7 @@ Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
 }
 
 Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
-    return convertToWorldSpace(
-        nodePoint + Vec2{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height});
+    return convertToWorldSpace(nodePoint + Vec2{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height});
 }
 
 Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const {
@@ -266,12 +265,10 @@ void Node::scheduleOnce(TimerCallback callback, float delay, const std::string& 
 }
 
 void Node::schedule(TimerCallback callback, float interval, const std::string& key) {
-    Engine::current().scheduler().scheduleTimer(this, key, std::move(callback), interval, kRepeatForever,
-                                                interval);
+    Engine::current().scheduler().scheduleTimer(this, key, std::move(callback), interval, kRepeatForever, interval);
 }
 
-void Node::schedule(TimerCallback callback, float interval, unsigned repeat, float delay,
-                    const std::string& key) {
+void Node::schedule(TimerCallback callback, float interval, unsigned repeat, float delay, const std::string& key) {
     Engine::current().scheduler().scheduleTimer(this, key, std::move(callback), interval, repeat, delay);
 }
 

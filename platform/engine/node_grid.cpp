@@ -14,8 +14,7 @@ void NodeGrid::describe(Json& out) const {
     out["grid"] = effect_.kind;
 }
 
-Waves* Waves::create(float duration, Size gridSize, unsigned waves, float amplitude, bool horizontal,
-                     bool vertical) {
+Waves* Waves::create(float duration, Size gridSize, unsigned waves, float amplitude, bool horizontal, bool vertical) {
     return autoreleased(new Waves(duration, gridSize, waves, amplitude, horizontal, vertical));
 }
 

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <utility>
 #include <vector>
-#include <vector>
 
 namespace engine {
 
@@ -63,7 +62,9 @@ public:
     T& operator*() const { return *p_; }
     explicit operator bool() const { return p_ != nullptr; }
     template <class U>
-    bool operator==(const RefPtr<U>& o) const { return p_ == o.get(); }
+    bool operator==(const RefPtr<U>& o) const {
+        return p_ == o.get();
+    }
     bool operator==(const T* o) const { return p_ == o; }
 
     // Gives up ownership without releasing.

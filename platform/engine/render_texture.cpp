@@ -13,7 +13,8 @@ namespace {
 RenderTextureOutput* g_output = nullptr;
 
 std::uint8_t toByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(std::isfinite(channel) ? channel : 0.0f, 0.0f, 1.0f) * 255));
+    return static_cast<std::uint8_t>(
+        std::lround(std::clamp(std::isfinite(channel) ? channel : 0.0f, 0.0f, 1.0f) * 255));
 }
 }  // namespace
 

@@ -77,7 +77,9 @@ private:
     void drawTree(const Node& node, const Affine& toTexture);
     void stamp(const Rect& box, bool erase, Color4B color);
     float fraction(const Rect& area, Cell state) const;
-    size_t indexOf(int cx, int cy) const { return static_cast<size_t>(cy) * static_cast<size_t>(cols_) + static_cast<size_t>(cx); }
+    size_t indexOf(int cx, int cy) const {
+        return static_cast<size_t>(cy) * static_cast<size_t>(cols_) + static_cast<size_t>(cx);
+    }
 
     int cols_ = 0, rows_ = 0;
     std::vector<Cell> cells_;

@@ -76,8 +76,8 @@ void Scheduler::scheduleTimer(Node* target, const std::string& key, std::functio
                               double interval, unsigned repeat, double delay) {
     if (isTimerScheduled(target, key)) return;  // the pending one keeps its due time
     target->hadTimers_ = true;
-    timers_.push_back(Timer{target, key, std::move(callback), interval < 0 ? 0 : interval,
-                            delay < 0 ? 0 : delay, repeat, 0, 0, frame_, false});
+    timers_.push_back(Timer{target, key, std::move(callback), interval < 0 ? 0 : interval, delay < 0 ? 0 : delay,
+                            repeat, 0, 0, frame_, false});
 }
 
 void Scheduler::unscheduleTimer(const Node* target, const std::string& key) {
@@ -124,8 +124,10 @@ void Scheduler::forgetNode(const Node* node) {
     if (node->inActionList_) {
         auto it = std::find(actionNodes_.rbegin(), actionNodes_.rend(), node);
         if (it != actionNodes_.rend()) {
-            if (tickingActions_) *it = nullptr;
-            else actionNodes_.erase(std::next(it).base());
+            if (tickingActions_)
+                *it = nullptr;
+            else
+                actionNodes_.erase(std::next(it).base());
         }
     }
     if (node->updateScheduled_) {

@@ -31,8 +31,8 @@ public:
     void unscheduleUpdate(Node* node);
     // repeat = runs after the first (0 for a one-shot, Node::kRepeatForever); `delay` is the time to
     // the first run, `interval` the time between later runs.
-    void scheduleTimer(Node* target, const std::string& key, std::function<void(float)> callback,
-                       double interval, unsigned repeat, double delay);
+    void scheduleTimer(Node* target, const std::string& key, std::function<void(float)> callback, double interval,
+                       unsigned repeat, double delay);
     void unscheduleTimer(const Node* target, const std::string& key);
     void unscheduleAllTimers(const Node* target);
     bool isTimerScheduled(const Node* target, const std::string& key) const;

@@ -29,8 +29,6 @@ double traceNumber(float value) {
     return std::round(static_cast<double>(value) * 1e6) / 1e6;
 }
 
-std::string toLine(const Json& event) {
-    return event.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
-}
+std::string toLine(const Json& event) { return event.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace); }
 
 }  // namespace engine

@@ -7,19 +7,32 @@ namespace engine {
 
 const char* scrollEventName(ScrollEventType type) {
     switch (type) {
-        case ScrollEventType::ScrollToTop: return "scroll-to-top";
-        case ScrollEventType::ScrollToBottom: return "scroll-to-bottom";
-        case ScrollEventType::ScrollToLeft: return "scroll-to-left";
-        case ScrollEventType::ScrollToRight: return "scroll-to-right";
-        case ScrollEventType::Scrolling: return "scrolling";
-        case ScrollEventType::BounceTop: return "bounce-top";
-        case ScrollEventType::BounceBottom: return "bounce-bottom";
-        case ScrollEventType::BounceLeft: return "bounce-left";
-        case ScrollEventType::BounceRight: return "bounce-right";
-        case ScrollEventType::ContainerMoved: return "container-moved";
-        case ScrollEventType::ScrollingBegan: return "scrolling-began";
-        case ScrollEventType::ScrollingEnded: return "scrolling-ended";
-        case ScrollEventType::AutoscrollEnded: return "autoscroll-ended";
+        case ScrollEventType::ScrollToTop:
+            return "scroll-to-top";
+        case ScrollEventType::ScrollToBottom:
+            return "scroll-to-bottom";
+        case ScrollEventType::ScrollToLeft:
+            return "scroll-to-left";
+        case ScrollEventType::ScrollToRight:
+            return "scroll-to-right";
+        case ScrollEventType::Scrolling:
+            return "scrolling";
+        case ScrollEventType::BounceTop:
+            return "bounce-top";
+        case ScrollEventType::BounceBottom:
+            return "bounce-bottom";
+        case ScrollEventType::BounceLeft:
+            return "bounce-left";
+        case ScrollEventType::BounceRight:
+            return "bounce-right";
+        case ScrollEventType::ContainerMoved:
+            return "container-moved";
+        case ScrollEventType::ScrollingBegan:
+            return "scrolling-began";
+        case ScrollEventType::ScrollingEnded:
+            return "scrolling-ended";
+        case ScrollEventType::AutoscrollEnded:
+            return "autoscroll-ended";
     }
     return "?";
 }
@@ -265,9 +278,13 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
         case TouchEventType::Began:
             if (acceptsTouches() && hitTest(touch->getLocation())) press(touch);
             break;
-        case TouchEventType::Moved: drag(touch, sender); break;
+        case TouchEventType::Moved:
+            drag(touch, sender);
+            break;
         case TouchEventType::Ended:
-        case TouchEventType::Cancelled: fingerUp(); break;
+        case TouchEventType::Cancelled:
+            fingerUp();
+            break;
     }
 }
 

@@ -8,11 +8,18 @@
 namespace engine {
 
 enum class ScrollEventType {
-    ScrollToTop, ScrollToBottom, ScrollToLeft, ScrollToRight,
+    ScrollToTop,
+    ScrollToBottom,
+    ScrollToLeft,
+    ScrollToRight,
     Scrolling,
-    BounceTop, BounceBottom, BounceLeft, BounceRight,
+    BounceTop,
+    BounceBottom,
+    BounceLeft,
+    BounceRight,
     ContainerMoved,
-    ScrollingBegan, ScrollingEnded,
+    ScrollingBegan,
+    ScrollingEnded,
     AutoscrollEnded,
 };
 

@@ -33,8 +33,8 @@ engine::Json describeNode(const engine::Node& node) {
     engine::Json extra = engine::Json::object();
     node.describe(extra);
     if (extra.contains("image")) e["image"] = extra["image"];
-    const engine::Vec2 world = node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition())
-                                                : node.getPosition();
+    const engine::Vec2 world =
+        node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
     e["x"] = rounded(node.getPositionX());
     e["y"] = rounded(node.getPositionY());
     e["wx"] = rounded(world.x);

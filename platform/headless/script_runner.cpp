@@ -45,16 +45,17 @@ std::string trimLeft(const std::string& s) {
 struct Form {
     const char* verb;
     const char* usage;
-    int numbers;        // how many numeric arguments (-1: special)
-    bool beforeStart;   // only before start
-    bool afterStart;    // only after start
+    int numbers;       // how many numeric arguments (-1: special)
+    bool beforeStart;  // only before start
+    bool afterStart;   // only after start
 };
 
 const Form kForms[] = {
     {"window", "window W H            window size in pixels (before start; default 640 1136)", 2, true, false},
     {"seed", "seed N                random seed (before start)", 1, true, false},
     {"data-dir", "data-dir PATH         folder of the settings file (before start)", -1, true, false},
-    {"answer", "answer METHOD TEXT    what the Java side returns for METHOD from now on; METHOD(N) for int argument N", -1, false, false},
+    {"answer", "answer METHOD TEXT    what the Java side returns for METHOD from now on; METHOD(N) for int argument N",
+     -1, false, false},
     {"start", "start                 launch the game", 0, true, false},
     {"wait", "wait SECONDS          let time pass, a frame at a time", 1, false, true},
     {"frames", "frames N              run N frames", 1, false, true},
@@ -166,8 +167,8 @@ ParsedScript parseScript(std::istream& in, const std::string& name, bool already
             }
         } else if (cmd.verb == "key") {
             long long code;
-            if (cmd.words.size() != 1 || (cmd.words[0] != "back" && (!parseInt(cmd.words[0], code) || code < 0 ||
-                                                                      code > 100000)))
+            if (cmd.words.size() != 1 ||
+                (cmd.words[0] != "back" && (!parseInt(cmd.words[0], code) || code < 0 || code > 100000)))
                 return fail("expected: key back | key N");
         } else if (cmd.verb == "reward") {
             if (cmd.words.size() != 1 ||
@@ -188,9 +189,7 @@ ScriptSession::~ScriptSession() {
     traceOut_.flush();
 }
 
-bool ScriptSession::finished() const {
-    return failed_ || (platform_ && platform_->engine().director().hasEnded());
-}
+bool ScriptSession::finished() const { return failed_ || (platform_ && platform_->engine().director().hasEnded()); }
 
 bool ScriptSession::execute(const ScriptCommand& c) {
     if (finished()) return false;

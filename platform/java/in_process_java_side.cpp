@@ -4,9 +4,7 @@ namespace java {
 
 void InProcessJavaSide::addMethod(const std::string& method) { methods_.try_emplace(method); }
 
-void InProcessJavaSide::answer(const std::string& method, std::string text) {
-    methods_[method].text = std::move(text);
-}
+void InProcessJavaSide::answer(const std::string& method, std::string text) { methods_[method].text = std::move(text); }
 
 void InProcessJavaSide::answer(const std::string& method, int arg, std::string text) {
     methods_[method].byArg[arg] = std::move(text);

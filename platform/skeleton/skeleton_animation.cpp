@@ -25,8 +25,7 @@ SkeletonAnimation::SkeletonAnimation(const std::string& jsonFile, const std::str
         return;
     }
     if (asset_->atlas != atlasFile) {
-        engine::log("skeleton %s is drawn from %s, not %s", jsonFile.c_str(), asset_->atlas.c_str(),
-                    atlasFile.c_str());
+        engine::log("skeleton %s is drawn from %s, not %s", jsonFile.c_str(), asset_->atlas.c_str(), atlasFile.c_str());
     }
     contentSize_ = {asset_->size.width * scale, asset_->size.height * scale};
     scheduleUpdate();
@@ -63,7 +62,8 @@ bool SkeletonAnimation::setAnimation(int track, const std::string& name, bool lo
     t.completeAt = -1;
     t.queue.clear();
     scheduleUpdate();  // a removed and re-added skeleton plays again
-    engine::Engine::current().trace().emit("skeleton", {{"op", "set"}, {"track", track}, {"name", name}, {"loop", loop}});
+    engine::Engine::current().trace().emit("skeleton",
+                                           {{"op", "set"}, {"track", track}, {"name", name}, {"loop", loop}});
     return true;
 }
 
@@ -81,8 +81,11 @@ bool SkeletonAnimation::addAnimation(int track, const std::string& name, bool lo
     t.queue.push_back(Entry{name, loop, *length, delay > 0 ? delay : 0});
     if (t.playing && t.completeAt < 0) t.completeAt = completionAfter(t.current, t.time);
     scheduleUpdate();
-    engine::Engine::current().trace().emit(
-        "skeleton", {{"op", "add"}, {"track", track}, {"name", name}, {"loop", loop}, {"delay", engine::traceNumber(delay > 0 ? delay : 0)}});
+    engine::Engine::current().trace().emit("skeleton", {{"op", "add"},
+                                                        {"track", track},
+                                                        {"name", name},
+                                                        {"loop", loop},
+                                                        {"delay", engine::traceNumber(delay > 0 ? delay : 0)}});
     return true;
 }
 

@@ -65,8 +65,8 @@ private:
     struct Track {
         bool playing = false;
         Entry current;
-        double time = 0;        // since the current entry (or the wait on an empty track) began
-        double completeAt = -1; // when the current entry completes for the queue's sake; -1 unset
+        double time = 0;         // since the current entry (or the wait on an empty track) began
+        double completeAt = -1;  // when the current entry completes for the queue's sake; -1 unset
         std::deque<Entry> queue;
     };
 

@@ -40,7 +40,9 @@ protected:
             simulation->update(engine.now());
         }
     }
-    std::string ask(const char* method) { return java::callStaticString(kAdSdk, method, kString).value_or("<missing>"); }
+    std::string ask(const char* method) {
+        return java::callStaticString(kAdSdk, method, kString).value_or("<missing>");
+    }
     bool logged(const std::string& text) {
         for (const engine::Json& e : engine.trace().ofKind("log"))
             if (e["text"] == text) return true;
@@ -72,7 +74,8 @@ TEST_F(JavaSimulationTest, RemoteConfigurationAnswersByKey) {
     o.remoteConfig = {{0, "3,1,2,4,5,6,7,8,9"}, {2, "true,true,false"}};
     simulate(o);
     auto config = [](int key) {
-        return java::callStaticString(kActivity, "Show_Level_call", "(I)Ljava/lang/String;", {key}).value_or("<missing>");
+        return java::callStaticString(kActivity, "Show_Level_call", "(I)Ljava/lang/String;", {key})
+            .value_or("<missing>");
     };
     EXPECT_EQ(config(0), "3,1,2,4,5,6,7,8,9");
     EXPECT_EQ(config(2), "true,true,false");

@@ -97,7 +97,12 @@ TEST_F(RendererTest, OrderVisibilityAndOpacityDecideWhatShowsWhereSpritesOverlap
         {"z-order changed", [&] { b->setLocalZOrder(-1); }, colourA},
         {"back on top", [&] { b->setLocalZOrder(2); }, colourB},
         {"hidden", [&] { b->setVisible(false); }, colourA},
-        {"shown, but fully transparent", [&] { b->setVisible(true); b->setOpacity(0); }, colourA},
+        {"shown, but fully transparent",
+         [&] {
+             b->setVisible(true);
+             b->setOpacity(0);
+         },
+         colourA},
         {"opaque again", [&] { b->setOpacity(255); }, colourB},
         {"its parent hidden", [&] { b->getParent()->setVisible(false); }, kBlack},
     };
@@ -180,7 +185,7 @@ TEST_F(RendererTest, ProgressTimersShowTheirPercentage) {
         bar->setPosition(200, 800);  // 150..250 x 750..850
         layer->addChild(bar);
         radial = engine::ProgressTimer::create(Sprite::create("White.png"));
-        radial->setPercentage(25);  // the quarter clockwise from straight up: the top right
+        radial->setPercentage(25);      // the quarter clockwise from straight up: the top right
         radial->setPosition(440, 300);  // 390..490 x 250..350
         layer->addChild(radial);
     });
@@ -208,8 +213,10 @@ TEST_F(RendererTest, LabelsAreDrawnInTheirColourEvenWithoutTheirFontFile) {
     for (float y = 540; y < 600; y += 2) {
         for (float x = 200; x < 440; x += 2) {
             const std::uint32_t c = at(x, y);
-            if (near(c, 0xFFFF00, 8)) ++yellow;
-            else if (c != kBlack && (c & 0x0000FF) > 0x40) ++other;  // anything not yellow or its edge
+            if (near(c, 0xFFFF00, 8))
+                ++yellow;
+            else if (c != kBlack && (c & 0x0000FF) > 0x40)
+                ++other;  // anything not yellow or its edge
         }
     }
     EXPECT_GT(yellow, 40);
@@ -326,8 +333,9 @@ TEST_F(RendererTest, ButtonsAndMenuItemsShowTheImageOfTheirState) {
     redraw();
     // A disabled button shows its disabled image, dimmed.
     const engine::Color3B dim = placeholderColour("Box_B.png");
-    EXPECT_TRUE(shows(240, 770, rgb({static_cast<std::uint8_t>(dim.r * 3 / 5), static_cast<std::uint8_t>(dim.g * 3 / 5),
-                                    static_cast<std::uint8_t>(dim.b * 3 / 5)})));
+    EXPECT_TRUE(shows(240, 770,
+                      rgb({static_cast<std::uint8_t>(dim.r * 3 / 5), static_cast<std::uint8_t>(dim.g * 3 / 5),
+                           static_cast<std::uint8_t>(dim.b * 3 / 5)})));
     EXPECT_TRUE(shows(240, 270, b));
 }
 

@@ -31,7 +31,8 @@ protected:
         const std::uint32_t got = shot.at(x, y) >> 8;
         if (got == want) return ::testing::AssertionSuccess();
         char text[128];
-        std::snprintf(text, sizeof text, "at (%d, %d): #%06x, not the colour of %s (#%06x)", x, y, got, image.c_str(), want);
+        std::snprintf(text, sizeof text, "at (%d, %d): #%06x, not the colour of %s (#%06x)", x, y, got, image.c_str(),
+                      want);
         return ::testing::AssertionFailure() << text;
     }
 

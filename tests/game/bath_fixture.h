@@ -9,7 +9,7 @@
 
 // The harness's fingers and clock for the bath player.
 class Harness_Bath_Driver : public Bath_Driver {
-  public:
+public:
     explicit Harness_Bath_Driver(harness::Harness& h) : h_(h) {}
     void down(engine::Vec2 p) override { h_.down(p.x, p.y); }
     void move(engine::Vec2 p) override { h_.move(p.x, p.y); }
@@ -17,14 +17,14 @@ class Harness_Bath_Driver : public Bath_Driver {
     void frames(int n) override { h_.frames(n); }
     engine::Scene* runningScene() override { return h_.runningScene(); }
 
-  private:
+private:
     harness::Harness& h_;
 };
 
 // The bath, started from the level screen or the way the overlay's replay starts it, with a player
 // that can finish it through touches alone.
 class BathTest : public MenuTest {
-  protected:
+protected:
     using Vec2 = engine::Vec2;
 
     void SetUp() override {
@@ -65,9 +65,7 @@ class BathTest : public MenuTest {
     }
 
     Hint_Gesture hint() const { return player->hint(); }
-    bool waitFor(const std::function<bool()>& condition, double seconds) {
-        return player->waitFor(condition, seconds);
-    }
+    bool waitFor(const std::function<bool()>& condition, double seconds) { return player->waitFor(condition, seconds); }
     bool waitForHint() { return player->waitForHint(); }
     void waitForBar() { player->waitForBar(); }
     void glide(Vec2 from, Vec2 to, double seconds) { player->glide(from, to, seconds); }

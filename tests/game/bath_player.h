@@ -15,7 +15,7 @@
 // The fingers and the clock a bath player works with: the test harness, or a runner script session
 // that keeps every command as a script line.
 class Bath_Driver {
-  public:
+public:
     virtual ~Bath_Driver() = default;
     virtual void down(engine::Vec2 p) = 0;
     virtual void move(engine::Vec2 p) = 0;
@@ -33,7 +33,7 @@ class Bath_Driver {
 // where the hand points next; where a step asks for many strokes it rubs the tool over what still
 // needs it, as a child would, and it pops the bubbles it sees.
 class Bath_Player {
-  public:
+public:
     using Vec2 = engine::Vec2;
 
     explicit Bath_Player(Bath_Driver& driver) : d(driver) {}
@@ -70,9 +70,7 @@ class Bath_Player {
             d.frames(1);
         }
     }
-    static Vec2 worldOf(const engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition());
-    }
+    static Vec2 worldOf(const engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
 
     // Plays the current step until the next one starts (false if the bath got stuck).
     bool playStep() {
@@ -81,9 +79,7 @@ class Bath_Player {
             if (step == 6) {
                 popBubbles();
             } else {
-                if (!waitFor(
-                        [&] { return hint().kind != Hint_Gesture::Kind::None || view->Tool_Step != step; },
-                        10))
+                if (!waitFor([&] { return hint().kind != Hint_Gesture::Kind::None || view->Tool_Step != step; }, 10))
                     return false;
                 if (view->Tool_Step != step) break;
                 followHint(step);
@@ -110,7 +106,7 @@ class Bath_Player {
 
     Bath_View* view = nullptr;
 
-  private:
+private:
     Bath_View* current() {
         engine::Scene* scene = d.runningScene();
         if (!scene || scene->getChildren().empty() || scene->layerClassName() != "Bath_View") return nullptr;

@@ -23,7 +23,7 @@ const char* const kScript = PUPPY_ASSETS_DIR "/../scripts/bath.script";
 // A runner script session as the bath player's fingers: every command is a script line, run as
 // written, so the kept script replays the very same run.
 class Script_Bath_Driver : public Bath_Driver {
-  public:
+public:
     explicit Script_Bath_Driver(headless::ScriptSession& session) : session_(session) {}
 
     void down(engine::Vec2 p) override { run("down " + point(p)); }
@@ -47,7 +47,7 @@ class Script_Bath_Driver : public Bath_Driver {
         return script_;
     }
 
-  private:
+private:
     static std::string point(engine::Vec2 p) {
         char text[64];
         std::snprintf(text, sizeof text, "%.2f %.2f", static_cast<double>(p.x), static_cast<double>(p.y));
@@ -70,7 +70,7 @@ class Script_Bath_Driver : public Bath_Driver {
 };
 
 class BathScriptTest : public JavaSideTest {
-  protected:
+protected:
     void SetUp() override {
         JavaSideTest::SetUp();
         engine::setLogEcho(nullptr);  // log lines are in the trace
@@ -97,8 +97,8 @@ TEST_F(BathScriptTest, ARecordedPlayReplaysToTheSameEnd) {
         headless::ScriptSession session(options, hooks, trace, messages);
         Script_Bath_Driver driver(session);
         // The menu road: loading, title, the first puppy, then the bath's thumbnail in the first slot.
-        for (const char* line : {"seed 7", "start", "wait 64", "wait 3.5", "tap 320 200", "wait 3.5",
-                                 "tap 163 709", "wait 5.5", "tap 113 802"})
+        for (const char* line : {"seed 7", "start", "wait 64", "wait 3.5", "tap 320 200", "wait 3.5", "tap 163 709",
+                                 "wait 5.5", "tap 113 802"})
             driver.run(line);
         Bath_Player player(driver);
         ASSERT_NE(player.attach(), nullptr);

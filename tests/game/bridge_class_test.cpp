@@ -29,13 +29,26 @@ TEST_F(BridgeClassTest, EveryJavaCallNamesItsClassMethodSignatureAndArguments) {
     const CallCase cases[] = {
         {"AppOpenMethod", [] { BridgeClass::AppOpenMethod(); }, kActivity, "AppOpenMethod", "()V", {}},
         {"RateGame", [] { BridgeClass::RateGame(); }, kActivity, "Review_Popup", "()V", {}},
-        {"Show_Level_No", [] { BridgeClass::Show_Level_No(3); }, kActivity, "Show_Level_call", "(I)Ljava/lang/String;", {3}},
+        {"Show_Level_No",
+         [] { BridgeClass::Show_Level_No(3); },
+         kActivity,
+         "Show_Level_call",
+         "(I)Ljava/lang/String;",
+         {3}},
         {"Vibrate", [] { BridgeClass::Vibrate(35); }, kActivity, "vibrate", "(I)V", {35}},
-        {"setFirebaseEvent", [] { PromoHub::setFirebaseEvent("Below60"); }, kActivity, "firebaseEvent",
-         "(Ljava/lang/String;)V", {"Below60"}},
+        {"setFirebaseEvent",
+         [] { PromoHub::setFirebaseEvent("Below60"); },
+         kActivity,
+         "firebaseEvent",
+         "(Ljava/lang/String;)V",
+         {"Below60"}},
         {"isIconADLoaded", [] { PromoHub::isIconADLoaded(); }, kAdSdk, "isIconLoaded", "()Ljava/lang/String;", {}},
-        {"isInterstitalADLoaded", [] { PromoHub::isInterstitalADLoaded(); }, kAdSdk, "isLoadinterstitialAd",
-         "()Ljava/lang/String;", {}},
+        {"isInterstitalADLoaded",
+         [] { PromoHub::isInterstitalADLoaded(); },
+         kAdSdk,
+         "isLoadinterstitialAd",
+         "()Ljava/lang/String;",
+         {}},
         {"ShowOverlayAD", [] { PromoHub::ShowOverlayAD(); }, kAdSdk, "ShowAlertAD", "()V", {}},
         {"showMoreApps", [] { PromoHub::showMoreApps(); }, kAdSdk, "moreApps", "()V", {}},
         {"showRewardAds", [] { PromoHub::showRewardAds(); }, kAdSdk, "RewardVideoAD", "()V", {}},
@@ -43,10 +56,18 @@ TEST_F(BridgeClassTest, EveryJavaCallNamesItsClassMethodSignatureAndArguments) {
         {"getBannerHeight", [] { PromoHub::getBannerHeight(); }, kAdSdk, "bannerHeight", "()Ljava/lang/String;", {}},
         {"hideBannerAds", [] { PromoHub::hideBannerAds(); }, kAdSdk, "hideBanner", "()V", {}},
         {"showInterstitialAds", [] { PromoHub::showInterstitialAds(); }, kAdSdk, "interstitialAd", "()V", {}},
-        {"showRectangleBanner", [] { PromoHub::showRectangleBanner(PromoHub::Position_1); }, kAdSdk,
-         "showRectangleBanner", "(I)V", {1}},
+        {"showRectangleBanner",
+         [] { PromoHub::showRectangleBanner(PromoHub::Position_1); },
+         kAdSdk,
+         "showRectangleBanner",
+         "(I)V",
+         {1}},
         {"hideRectangleBanner", [] { PromoHub::hideRectangleBanner(); }, kAdSdk, "rectangleBannerHide", "()V", {}},
-        {"showIconAd", [] { PromoHub::showIconAd(320, 568, 640, 1136); }, kAdSdk, "showIconAd", "(IIII)V",
+        {"showIconAd",
+         [] { PromoHub::showIconAd(320, 568, 640, 1136); },
+         kAdSdk,
+         "showIconAd",
+         "(IIII)V",
          {0, 0, 640, 1136}},
         {"hideIconAd", [] { PromoHub::hideIconAd(); }, kAdSdk, "showIconAd", "(IIII)V", {0, 1136, 0, 0}},
     };
@@ -71,8 +92,8 @@ TEST_F(BridgeClassTest, OnlyTheExactYesCountsAsReady) {
         const char* answer;
         bool ready;
     };
-    const Case cases[] = {{"YES", true}, {"YES ", false}, {" YES", false}, {"yes", false}, {"Yes", false},
-                          {"NO", false}, {"", false}};
+    const Case cases[] = {{"YES", true},  {"YES ", false}, {" YES", false}, {"yes", false},
+                          {"Yes", false}, {"NO", false},   {"", false}};
     harness::Harness h(options());
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.answer + "\"");
@@ -89,9 +110,19 @@ TEST_F(BridgeClassTest, BannerHeightReadsALeadingDecimalNumberAndSaturates) {
         int height;
     };
     const Case cases[] = {
-        {"21", 21},          {"  90", 90},         {"\t7", 7},       {"50px", 50},    {"-3", -3},
-        {"+4", 4},           {"abc", 0},           {"", 0},          {"x12", 0},      {"2147483647", INT_MAX},
-        {"2147483648", INT_MAX}, {"99999999999999999999", INT_MAX}, {"-99999999999", INT_MIN},
+        {"21", 21},
+        {"  90", 90},
+        {"\t7", 7},
+        {"50px", 50},
+        {"-3", -3},
+        {"+4", 4},
+        {"abc", 0},
+        {"", 0},
+        {"x12", 0},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"99999999999999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
     };
     harness::Harness h(options());
     for (const Case& c : cases) {
@@ -108,8 +139,8 @@ TEST_F(BridgeClassTest, LayerScaleLeavesRoomForTheBannerWithinHalfAndOne) {
         size_t queries;
     };
     const Case cases[] = {
-        {"20", 1, 1},          {"21", 1 - 21.0f / 1136, 2}, {"abc", 1, 1},     {"", 1, 1}, {"-50", 1, 1},
-        {"568", 0.5f, 2},      {"800", 0.5f, 2},            {"99999999999", 0.5f, 2},
+        {"20", 1, 1},     {"21", 1 - 21.0f / 1136, 2}, {"abc", 1, 1}, {"", 1, 1}, {"-50", 1, 1}, {"568", 0.5f, 2},
+        {"800", 0.5f, 2}, {"99999999999", 0.5f, 2},
     };
     harness::Harness h(options());
     runFixtureScene(h);
@@ -187,7 +218,8 @@ TEST_F(BridgeClassTest, CompositeAdCallsRunInOrder) {
         Calls calls;
     };
     const Case cases[] = {
-        {"Show_Box_Ad", [] { BridgeClass::Show_Box_Ad(); },
+        {"Show_Box_Ad",
+         [] { BridgeClass::Show_Box_Ad(); },
          {"showRectangleBanner(1)", "hideBanner()", "showIconAd(0,1920,0,0)"}},
         {"Hide_Banner_Box_Ad", [] { BridgeClass::Hide_Banner_Box_Ad(); }, {"rectangleBannerHide()", "hideBanner()"}},
         {"Hide_Box_Ad", [] { BridgeClass::Hide_Box_Ad(); }, {"rectangleBannerHide()"}},
@@ -212,8 +244,8 @@ TEST_F(BridgeClassTest, IconAdBoxBecomesAWindowPixelRectangleTruncatedTowardZero
     BridgeClass::Show_Icon_Ad(85, 900, 100, 100);
     BridgeClass::Show_Icon_Ad(10, 568, 100, 100);    // left edge 40 points off screen: -67.5 pixels
     BridgeClass::Show_Icon_Ad(320, 1150, 100, 100);  // top edge 64 points above the window
-    EXPECT_EQ(javaCalls(h, mark), (Calls{"showIconAd(59,314,168,169)", "showIconAd(-67,875,168,169)",
-                                         "showIconAd(455,-108,168,169)"}));
+    EXPECT_EQ(javaCalls(h, mark),
+              (Calls{"showIconAd(59,314,168,169)", "showIconAd(-67,875,168,169)", "showIconAd(455,-108,168,169)"}));
 }
 
 TEST_F(BridgeClassTest, RemoteValueIsTheTextJavaReturnsForTheKey) {

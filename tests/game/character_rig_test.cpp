@@ -10,7 +10,7 @@ namespace {
 using engine::Vec2;
 
 class CharacterRigTest : public GameTest {
-  protected:
+protected:
     void SetUp() override {
         GameTest::SetUp();
         h = std::make_unique<harness::Harness>(options());

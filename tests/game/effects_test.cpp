@@ -168,11 +168,10 @@ TEST_F(EffectsTest, ObjectTouchUsesTheBoxOnlyForDirectChildren) {
         bool hit;
     };
     const Case cases[] = {
-        {child, {200, 249}, true},   {child, {200, 250}, true},  // the top edge counts
-        {child, {200, 251}, false},  {child, {221, 200}, false}, {child, {245, 200}, false},
+        {child, {200, 249}, true},       {child, {200, 250}, true},  // the top edge counts
+        {child, {200, 251}, false},      {child, {221, 200}, false},      {child, {245, 200}, false},
         {grandchild, {460, 620}, true},  // right edge of the unscaled box
-        {grandchild, {461, 620}, false}, {grandchild, {410, 641}, false},
-        {grandchild, {410, 640}, true},
+        {grandchild, {461, 620}, false}, {grandchild, {410, 641}, false}, {grandchild, {410, 640}, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Object_Touch(layer, c.object, c.point), c.hit) << c.point.x << ", " << c.point.y;

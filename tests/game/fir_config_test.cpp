@@ -41,7 +41,10 @@ TEST_F(FirConfigTest, OrderAndFlagsGiveTheShownLevels) {
         std::vector<int> shown;
     };
     const Case cases[] = {
-        {"one level hidden", "3,1,2,4,5,6,7,8,9", "true,true,false,true,true,true,true,true,true", {3, 1, 4, 5, 6, 7, 8, 9}},
+        {"one level hidden",
+         "3,1,2,4,5,6,7,8,9",
+         "true,true,false,true,true,true,true,true,true",
+         {3, 1, 4, 5, 6, 7, 8, 9}},
         {"eight entries", "1,2,3,4,5,6,7,8", kAllTrue, kDefaults},
         {"a duplicate", "9,8,8,6,5,4,3,2,1", kAllTrue, kDefaults},
         {"level ten", "9,8,7,6,5,4,3,2,10", kAllTrue, kDefaults},
@@ -123,7 +126,7 @@ TEST_F(FirConfigTest, TheJavaSideIsAskedForKeysZeroTwoThreeAndFourInOrder) {
     const size_t since = h->mark();
     read(kReversedOrder, kAllTrue);
     EXPECT_EQ(javaCalls(*h, since), (std::vector<std::string>{"Show_Level_call(0)", "Show_Level_call(2)",
-                                                               "Show_Level_call(3)", "Show_Level_call(4)"}));
+                                                              "Show_Level_call(3)", "Show_Level_call(4)"}));
 }
 
 }  // namespace

@@ -76,13 +76,31 @@ TEST_F(HandIndicationTest, FiniteHintsEndParkedExceptTheTap) {
         bool endsVisible;
     };
     const Case cases[] = {
-        {"OneWayMove", [](Hand_Indication* i) { i->OneWayMove({100, 100}, {200, 200}, 45, 0.5f, 0.8f, 1); }, true, false},
-        {"TowWayMove", [](Hand_Indication* i) { i->TowWayMove({100, 100}, {200, 200}, 45, 0.5f, 0.8f, 1); }, true, false},
+        {"OneWayMove",
+         [](Hand_Indication* i) {
+             i->OneWayMove({100, 100}, {200, 200}, 45, 0.5f, 0.8f, 1);
+         },
+         true, false},
+        {"TowWayMove",
+         [](Hand_Indication* i) {
+             i->TowWayMove({100, 100}, {200, 200}, 45, 0.5f, 0.8f, 1);
+         },
+         true, false},
         {"FourMove",
-         [](Hand_Indication* i) { i->FourMove({100, 100}, {200, 100}, {200, 200}, {100, 200}, 45, 0.5f, 0.8f, 1); },
+         [](Hand_Indication* i) {
+             i->FourMove({100, 100}, {200, 100}, {200, 200}, {100, 200}, 45, 0.5f, 0.8f, 1);
+         },
          false, false},
-        {"Blink", [](Hand_Indication* i) { i->Blink({100, 100}, 45, 0.5f, 0.8f, 1); }, true, false},
-        {"TapEffect", [](Hand_Indication* i) { i->TapEffect({100, 100}, 0.5f, 0.8f, 1, 45); }, false, true},
+        {"Blink",
+         [](Hand_Indication* i) {
+             i->Blink({100, 100}, 45, 0.5f, 0.8f, 1);
+         },
+         true, false},
+        {"TapEffect",
+         [](Hand_Indication* i) {
+             i->TapEffect({100, 100}, 0.5f, 0.8f, 1, 45);
+         },
+         false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

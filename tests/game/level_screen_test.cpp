@@ -89,9 +89,9 @@ TEST_F(LevelScreenTest, EachLevelStartsWithItsFadeOrAfterAnInterstitialAtOnce) {
         const char* scene;
         const char* transition;
     };
-    const Case cases[] = {{1, "Bath_View", "fade-tiled-top-right"},   {2, "Doctor_View", "fade-tiled-up"},
-                          {3, "HairSalon", "fade-tiled-top-right"},   {4, "Massage_View", "fade-tiled-up"},
-                          {5, "Dressup_View", "fade-tiled-down"},     {6, "PuppyEating_View", "fade-tiled-top-right"},
+    const Case cases[] = {{1, "Bath_View", "fade-tiled-top-right"},    {2, "Doctor_View", "fade-tiled-up"},
+                          {3, "HairSalon", "fade-tiled-top-right"},    {4, "Massage_View", "fade-tiled-up"},
+                          {5, "Dressup_View", "fade-tiled-down"},      {6, "PuppyEating_View", "fade-tiled-top-right"},
                           {7, "HomeMaking", "fade-tiled-bottom-left"}, {8, "ToyRoom_View", "fade-tiled-bottom-left"},
                           {9, "Play_View", "fade-tiled-down"}};
     for (bool interstitial : {false, true}) {

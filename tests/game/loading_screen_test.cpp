@@ -55,7 +55,8 @@ TEST_F(LoadingTest, TheCounterClimbsUntilTheInterstitialIsReadyThenHurriesToTheT
         const char* event;
     };
     // 2 s of waiting, 0.6 s a step while the ad is polled every second, 0.05 s a step once it is ready.
-    const Case cases[] = {{0, 2 + 101 * 0.6, "Above60"}, {1, 3 + 100 * 0.05, "Below60"}, {10, 12 + 85 * 0.05, "Below60"}};
+    const Case cases[] = {
+        {0, 2 + 101 * 0.6, "Above60"}, {1, 3 + 100 * 0.05, "Below60"}, {10, 12 + 85 * 0.05, "Below60"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.readyAtPoll);
         side->answer("isLoadinterstitialAd", "NO");
@@ -110,12 +111,21 @@ TEST_F(LoadingTest, ALaterLaunchShowsTheAdsForFiveSecondsThenReturnsToTheLevel) 
         int level;
         const char* scene;
     };
-    const Case cases[] = {{0, "LevelScreen"},       {1, "Bath_View"},        {2, "Doctor_View"},
-                          {3, "HairSalon"},         {4, "Massage_View"},     {5, "Dressup_View"},
-                          {6, "PuppyEating_View"},  {7, "HomeMaking"},       {8, "ToyRoom_View"},
-                          {9, "Play_View"},         {10, "ColorPage_Selection"},
+    const Case cases[] = {{0, "LevelScreen"},
+                          {1, "Bath_View"},
+                          {2, "Doctor_View"},
+                          {3, "HairSalon"},
+                          {4, "Massage_View"},
+                          {5, "Dressup_View"},
+                          {6, "PuppyEating_View"},
+                          {7, "HomeMaking"},
+                          {8, "ToyRoom_View"},
+                          {9, "Play_View"},
+                          {10, "ColorPage_Selection"},
                           // The title screen was up, or nothing sensible is set: back to the title.
-                          {-1, "MainScreen"},       {11, "MainScreen"},      {-2, "MainScreen"}};
+                          {-1, "MainScreen"},
+                          {11, "MainScreen"},
+                          {-2, "MainScreen"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         boot(true, c.level);

@@ -28,10 +28,10 @@ TEST_F(MainScreenTest, BuildingReadsTheConfigurationAndSetsUpTheTitle) {
         EXPECT_EQ(Direction, 2);
         EXPECT_FALSE(IS_Print);
         EXPECT_TRUE(h->events("analytics", since).empty());
-        EXPECT_EQ(javaCalls(*h, since),
-                  (std::vector<std::string>{"Show_Level_call(0)", "Show_Level_call(2)", "Show_Level_call(3)",
-                                            "Show_Level_call(4)", "hideBanner()", "hideBanner()",
-                                            "rectangleBannerHide()"}));
+        EXPECT_EQ(
+            javaCalls(*h, since),
+            (std::vector<std::string>{"Show_Level_call(0)", "Show_Level_call(2)", "Show_Level_call(3)",
+                                      "Show_Level_call(4)", "hideBanner()", "hideBanner()", "rectangleBannerHide()"}));
         EXPECT_EQ(engine::AudioEngine::getInstance()->currentMusic(), "BG_Home.mp3");
         EXPECT_EQ(engine::AudioEngine::getInstance()->getBackgroundMusicVolume(), music ? 1.0f : 0.0f);
         EXPECT_EQ(shownLevels(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -49,7 +49,8 @@ TEST_F(MainScreenTest, TheEntranceSlidesThePuppiesDropsTheTitleAndPopsTheButtons
     h->wait(3);
     std::vector<double> pops;
     for (const auto& e : h->events("sound", since))
-        if (e["file"] == "Button_Scale.mp3") pops.push_back(e["t"].get<double>() - h->events("scene", since)[0]["t"].get<double>());
+        if (e["file"] == "Button_Scale.mp3")
+            pops.push_back(e["t"].get<double>() - h->events("scene", since)[0]["t"].get<double>());
     ASSERT_EQ(pops.size(), 2u);
     EXPECT_NEAR(pops[0], 2.5, 0.03);
     EXPECT_NEAR(pops[1], 2.98, 0.03);

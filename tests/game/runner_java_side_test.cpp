@@ -85,28 +85,27 @@ protected:
 };
 
 TEST_F(RunnerJavaSideTest, AnswerAndRewardCommandsDriveTheGamesBridge) {
-    auto events = run(
-        "answer Show_Level_call(0) 3,1,2,4\n"
-        "start\n"
-        "frames 1\n"
-        "answer bannerHeight 21\n"
-        "answer isIconLoaded YES\n"
-        "answer Show_Level_call cfg\n"
-        "frames 1\n"
-        "reward earned\n"
-        "answer bannerHeight abc\n"
-        "frames 1\n");
+    auto events =
+        run("answer Show_Level_call(0) 3,1,2,4\n"
+            "start\n"
+            "frames 1\n"
+            "answer bannerHeight 21\n"
+            "answer isIconLoaded YES\n"
+            "answer Show_Level_call cfg\n"
+            "frames 1\n"
+            "reward earned\n"
+            "answer bannerHeight abc\n"
+            "frames 1\n");
     using S = std::vector<std::string>;
-    EXPECT_EQ(answers(events), (S{
-                                   // nothing answered yet but the remote order of key 0
-                                   "bannerHeight()=0", "isIconLoaded()=NO", "Show_Level_call(0)=3,1,2,4",
-                                   "Show_Level_call(2)=",
-                                   // a banner taller than 20 is asked for twice
-                                   "bannerHeight()=21", "bannerHeight()=21", "isIconLoaded()=YES",
-                                   "Show_Level_call(0)=3,1,2,4", "Show_Level_call(2)=cfg",
-                                   // the reward reaches the listener in the next frame's task phase
-                                   "bannerHeight()=abc", "isIconLoaded()=YES", "Show_Level_call(0)=3,1,2,4",
-                                   "Show_Level_call(2)=cfg", "heard earned"}));
+    EXPECT_EQ(answers(events),
+              (S{// nothing answered yet but the remote order of key 0
+                 "bannerHeight()=0", "isIconLoaded()=NO", "Show_Level_call(0)=3,1,2,4", "Show_Level_call(2)=",
+                 // a banner taller than 20 is asked for twice
+                 "bannerHeight()=21", "bannerHeight()=21", "isIconLoaded()=YES", "Show_Level_call(0)=3,1,2,4",
+                 "Show_Level_call(2)=cfg",
+                 // the reward reaches the listener in the next frame's task phase
+                 "bannerHeight()=abc", "isIconLoaded()=YES", "Show_Level_call(0)=3,1,2,4", "Show_Level_call(2)=cfg",
+                 "heard earned"}));
 }
 
 }  // namespace

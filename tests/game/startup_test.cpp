@@ -22,7 +22,7 @@ struct LayoutCase {
 
 TEST_F(StartupTest, LayoutGlobalsFollowTheWindowShape) {
     const LayoutCase cases[] = {
-        {{640, 1136}, 1, 1, 0},               // exactly the design shape
+        {{640, 1136}, 1, 1, 0},                // exactly the design shape
         {{1080, 2340}, 0.81923f, 1, 125.33f},  // a tall phone
         {{1536, 2048}, 1, 0.75117f, 0},        // a tablet, wider than the design
         {{1080, 1920}, 0.99844f, 1, 0.889f},

@@ -58,7 +58,8 @@ Harness::Harness(headless::Options options) {
 
 Harness::~Harness() {
     if (!allowMissing_) {
-        for (const auto& name : missingAssets()) ADD_FAILURE() << "the game asked for an asset the catalog lacks: " << name;
+        for (const auto& name : missingAssets())
+            ADD_FAILURE() << "the game asked for an asset the catalog lacks: " << name;
     }
     platform_.reset();
 }

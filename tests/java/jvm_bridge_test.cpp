@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "../game/game_fixture.h"
 #include "engine/scene.h"
 #include "harness/harness.h"
 #include "java/bridge.h"
@@ -24,7 +25,6 @@
 #include "services/promo_hub.h"
 #include "services/promo_hub_callbacks.h"
 #include "services/promo_hub_reward_listener.h"
-#include "../game/game_fixture.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ JavaVM* theVm() {
         args.ignoreUnrecognized = JNI_FALSE;
         JavaVM* created = nullptr;
         JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
+        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK)
+            return static_cast<JavaVM*>(nullptr);
         registerRewardNatives(env);
         return created;
     }();
@@ -192,8 +193,14 @@ TEST_F(JvmBridgeTest, EveryBridgeCallReachesItsJavaMethodWithItsArguments) {
         {"Show_Level_No", [] { BridgeClass::Show_Level_No(4); }, {"Show_Level_call(4)"}},
         {"Vibrate", [] { BridgeClass::Vibrate(30); }, {"vibrate(30)"}},
         {"setFirebaseEvent", [] { PromoHub::setFirebaseEvent("Below60"); }, {"firebaseEvent(Below60)"}},
-        {"setFirebaseEvent, not ASCII", [] { PromoHub::setFirebaseEvent("\xC3\x9C" "ber \xF0\x9F\x90\xB6"); },
-         {"firebaseEvent(\xC3\x9C" "ber \xF0\x9F\x90\xB6)"}},
+        {"setFirebaseEvent, not ASCII",
+         [] {
+             PromoHub::setFirebaseEvent(
+                 "\xC3\x9C"
+                 "ber \xF0\x9F\x90\xB6");
+         },
+         {"firebaseEvent(\xC3\x9C"
+          "ber \xF0\x9F\x90\xB6)"}},
         {"isIconADLoaded", [] { PromoHub::isIconADLoaded(); }, {"isIconLoaded()"}},
         {"isInterstitalADLoaded", [] { PromoHub::isInterstitalADLoaded(); }, {"isLoadinterstitialAd()"}},
         {"Show_Overlay_Ad", [] { BridgeClass::Show_Overlay_Ad(); }, {"ShowAlertAD()"}},
@@ -203,11 +210,13 @@ TEST_F(JvmBridgeTest, EveryBridgeCallReachesItsJavaMethodWithItsArguments) {
         {"getBannerHeight", [] { PromoHub::getBannerHeight(); }, {"bannerHeight()"}},
         {"Hide_Banner_Ad", [] { BridgeClass::Hide_Banner_Ad(); }, {"hideBanner()"}},
         {"Show_Admob_FullAd", [] { BridgeClass::Show_Admob_FullAd(); }, {"interstitialAd()"}},
-        {"Show_Box_Ad", [] { BridgeClass::Show_Box_Ad(); },
+        {"Show_Box_Ad",
+         [] { BridgeClass::Show_Box_Ad(); },
          {"showRectangleBanner(1)", "hideBanner()", "showIconAd(0,1920,0,0)"}},
         {"Hide_Banner_Box_Ad", [] { BridgeClass::Hide_Banner_Box_Ad(); }, {"rectangleBannerHide()", "hideBanner()"}},
         {"Show_Icon_Ad", [] { BridgeClass::Show_Icon_Ad(85, 900, 100, 100); }, {"showIconAd(59,314,168,169)"}},
-        {"Show_Icon_Ad, left edge off screen", [] { BridgeClass::Show_Icon_Ad(10, 568, 100, 100); },
+        {"Show_Icon_Ad, left edge off screen",
+         [] { BridgeClass::Show_Icon_Ad(10, 568, 100, 100); },
          {"showIconAd(-67,875,168,169)"}},
         {"Hide_Icon_Ad", [] { BridgeClass::Hide_Icon_Ad(); }, {"showIconAd(0,1920,0,0)"}},
     };
@@ -237,8 +246,8 @@ TEST_F(JvmBridgeTest, QueriesReadTheJavaAnswers) {
         int height;
         float scale;
     } banners[] = {
-        {"20", 20, 1},          {"21", 21, 1 - 21.0f / 1136}, {"  64", 64, 1 - 64.0f / 1136},
-        {"abc", 0, 1},          {nullptr, 0, 1},              {"99999999999", INT_MAX, 0.5f},
+        {"20", 20, 1},   {"21", 21, 1 - 21.0f / 1136},   {"  64", 64, 1 - 64.0f / 1136}, {"abc", 0, 1},
+        {nullptr, 0, 1}, {"99999999999", INT_MAX, 0.5f},
     };
     for (const auto& c : banners) {
         SCOPED_TRACE(c.answer ? c.answer : "null");

@@ -124,8 +124,8 @@ private:
             const std::string sceneName = scene ? scene->layerClassName() : "";
             scenes_.insert(sceneName);
             // A level that is not built yet is a dead end: after a look at it, the child starts over.
-            const bool standIn = scene && !scene->getChildren().empty() &&
-                                 scene->getChildren().front()->getName() == "Stand_In";
+            const bool standIn =
+                scene && !scene->getChildren().empty() && scene->getChildren().front()->getName() == "Stand_In";
             if (!standIn) {
                 standInSince = -1;
             } else if (standInSince < 0) {
@@ -169,24 +169,33 @@ private:
 
     std::string Random_Answer() {
         switch (Pick(0, 7)) {
-            case 0: return std::string("answer isLoadinterstitialAd ") + (Pick(0, 1) ? "YES" : "NO");
-            case 1: return std::string("answer isIconLoaded ") + (Pick(0, 1) ? "YES" : "NO");
+            case 0:
+                return std::string("answer isLoadinterstitialAd ") + (Pick(0, 1) ? "YES" : "NO");
+            case 1:
+                return std::string("answer isIconLoaded ") + (Pick(0, 1) ? "YES" : "NO");
             case 2: {
                 const char* heights[] = {"0", "20", "21", "100", "600", "abc", "99999999999"};
                 return std::string("answer bannerHeight ") + heights[Pick(0, 6)];
             }
             case 3: {
-                const char* orders[] = {"3,1,2,4,5,6,7,8,9", "1,2,3", "9,8,7,6,5,4,3,2,1,1,1,1,1,1,1,1,1,1",
-                                        "a,b", "", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17"};
+                const char* orders[] = {"3,1,2,4,5,6,7,8,9",
+                                        "1,2,3",
+                                        "9,8,7,6,5,4,3,2,1,1,1,1,1,1,1,1,1,1",
+                                        "a,b",
+                                        "",
+                                        "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17"};
                 return std::string("answer Show_Level_call(0) ") + orders[Pick(0, 5)];
             }
             case 4: {
                 const char* flags[] = {"true,true,false,true,true,true,true,true,true", "false", "", "x,,true"};
                 return std::string("answer Show_Level_call(2) ") + flags[Pick(0, 3)];
             }
-            case 5: return "answer Show_Level_call(3) " + std::string(Pick(0, 1) ? "5" : "zz");
-            case 6: return "answer Show_Level_call(4) " + std::string(Pick(0, 1) ? "0" : "-3");
-            default: return std::string("answer isLoadinterstitialAd YES");
+            case 5:
+                return "answer Show_Level_call(3) " + std::string(Pick(0, 1) ? "5" : "zz");
+            case 6:
+                return "answer Show_Level_call(4) " + std::string(Pick(0, 1) ? "0" : "-3");
+            default:
+                return std::string("answer isLoadinterstitialAd YES");
         }
     }
 
@@ -230,7 +239,8 @@ private:
         std::vector<const Hand_Indication*> hints;
         if (scene) Collect_Targets(scene, targets, hints);
         auto target = [&]() -> Vec2 {
-            if (targets.empty() || Pick(0, 9) == 0) return {static_cast<float>(Real(-20, 660)), static_cast<float>(Real(-20, 1156))};
+            if (targets.empty() || Pick(0, 9) == 0)
+                return {static_cast<float>(Real(-20, 660)), static_cast<float>(Real(-20, 1156))};
             return targets[static_cast<size_t>(Pick(0, static_cast<int>(targets.size()) - 1))];
         };
         const int roll = Pick(0, 99);
@@ -257,7 +267,9 @@ private:
             // A long press: the finger rests, maybe wanders a little, and lifts.
             const Vec2 at = target();
             queued_.push_back("wait " + Num(Real(0.3, 2.5)));
-            if (Pick(0, 1)) queued_.push_back("move " + Point(at + Vec2{static_cast<float>(Real(-30, 30)), static_cast<float>(Real(-30, 30))}));
+            if (Pick(0, 1))
+                queued_.push_back(
+                    "move " + Point(at + Vec2{static_cast<float>(Real(-30, 30)), static_cast<float>(Real(-30, 30))}));
             queued_.push_back("up " + Point(at));
             return "down " + Point(at);
         }

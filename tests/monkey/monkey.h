@@ -17,12 +17,12 @@ struct Monkey_Options {
 
 struct Monkey_Result {
     bool ok = true;
-    std::string failure;      // what went wrong, when not ok
-    std::string script;       // the commands of the run that failed (or of the last run)
-    double simulated = 0;     // simulated seconds played, over every launch
-    int launches = 0;         // the game is launched again after it ends (YES on the title screen)
-    int scenesSeen = 0;       // distinct scene classes that ran
-    std::string sceneNames;   // their names, comma-separated
+    std::string failure;     // what went wrong, when not ok
+    std::string script;      // the commands of the run that failed (or of the last run)
+    double simulated = 0;    // simulated seconds played, over every launch
+    int launches = 0;        // the game is launched again after it ends (YES on the title screen)
+    int scenesSeen = 0;      // distinct scene classes that ran
+    std::string sceneNames;  // their names, comma-separated
 };
 
 Monkey_Result Run_Monkey(const Monkey_Options& options);

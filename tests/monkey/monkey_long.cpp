@@ -1,8 +1,8 @@
 // A longer monkey run to start by hand (not part of the test suite):
 //   monkey-long [FIRST_SEED [LAST_SEED [MINUTES]]]
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <iostream>
 
 #include "monkey.h"
@@ -17,12 +17,13 @@ int main(int argc, char** argv) {
         Monkey_Options options;
         options.seed = seed;
         options.simulatedSeconds = minutes * 60;
-        options.scriptFile = std::filesystem::temp_directory_path() / ("puppy-monkey-" + std::to_string(getpid()) + "-" + std::to_string(seed) + ".script");
+        options.scriptFile = std::filesystem::temp_directory_path() /
+                             ("puppy-monkey-" + std::to_string(getpid()) + "-" + std::to_string(seed) + ".script");
         Monkey_Result r = Run_Monkey(options);
         total += r.simulated;
-        std::cout << "seed " << seed << ": " << (r.ok ? "ok" : "FAILED: " + r.failure) << ", "
-                  << r.simulated / 60 << " simulated minutes, " << r.launches << " launches, " << r.scenesSeen
-                  << " scenes (" << r.sceneNames << ")\n";
+        std::cout << "seed " << seed << ": " << (r.ok ? "ok" : "FAILED: " + r.failure) << ", " << r.simulated / 60
+                  << " simulated minutes, " << r.launches << " launches, " << r.scenesSeen << " scenes ("
+                  << r.sceneNames << ")\n";
         if (!r.ok) {
             ++failures;
             std::cout << "script kept in " << options.scriptFile << "\n";

@@ -1,7 +1,7 @@
 // Random play of every reachable scene. Runs in the sanitizer build too, where a crash, a leak or
 // undefined behaviour fails the run; the failing seed's script replays with scripts/headless.
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -28,7 +28,8 @@ TEST_P(MonkeyTest, PlaysWithoutFaults) {
     Monkey_Options options;
     options.seed = seed;
     options.simulatedSeconds = kMinutesPerSeed * 60;
-    options.scriptFile = std::filesystem::temp_directory_path() / ("puppy-monkey-" + std::to_string(getpid()) + "-" + std::to_string(seed) + ".script");
+    options.scriptFile = std::filesystem::temp_directory_path() /
+                         ("puppy-monkey-" + std::to_string(getpid()) + "-" + std::to_string(seed) + ".script");
     std::cerr << "monkey seed " << seed << ": its script grows in " << options.scriptFile
               << " (replay with scripts/headless FILE)\n";
     Monkey_Result r = Run_Monkey(options);
@@ -79,10 +80,12 @@ TEST(MonkeyRegressionTest, KeptScriptsPlayCleanly) {
         while (std::getline(again, line)) {
             const std::string expect = "# expect: ", expectNot = "# expect-not: ";
             if (line.rfind(expect, 0) == 0) {
-                EXPECT_NE(trace.str().find(line.substr(expect.size())), std::string::npos) << entry.path() << ": " << line;
+                EXPECT_NE(trace.str().find(line.substr(expect.size())), std::string::npos)
+                    << entry.path() << ": " << line;
             }
             if (line.rfind(expectNot, 0) == 0) {
-                EXPECT_EQ(trace.str().find(line.substr(expectNot.size())), std::string::npos) << entry.path() << ": " << line;
+                EXPECT_EQ(trace.str().find(line.substr(expectNot.size())), std::string::npos)
+                    << entry.path() << ": " << line;
             }
         }
     }

@@ -40,7 +40,10 @@ TEST_F(DirectorTest, NoTouchOrKeyArrivesWhileATransitionRuns) {
     auto* next = makeScene(&nextLayer);
     int touches = 0, keys = 0;
     auto* touch = TouchListenerOneByOne::create();
-    touch->onTouchBegan = [&](Touch*) { ++touches; return true; };
+    touch->onTouchBegan = [&](Touch*) {
+        ++touches;
+        return true;
+    };
     events().addEventListenerWithSceneGraphPriority(touch, nextLayer);
     auto* key = KeyboardListener::create();
     key->onKeyReleased = [&](int) { ++keys; };

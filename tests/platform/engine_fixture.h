@@ -38,7 +38,8 @@ protected:
             "images": {"Box.png": [100, 50], "Wide.png": [200, 40], "Frame1.png": [10, 10],
                        "Frame2.png": [20, 20], "Frame3.png": [30, 30]},
             "sounds": {"Click.mp3": 0.5, "Loop.mp3": 2.0}
-        })", "fixture", error);
+        })",
+                                     "fixture", error);
         director()->setOpenGLView(makeDesignView());
         scene = engine::Scene::create();
         layer = engine::Layer::create();

@@ -13,7 +13,10 @@ protected:
     TouchListenerOneByOne* listen(Node* node, const std::string& name, bool claim, bool swallow) {
         auto* l = TouchListenerOneByOne::create();
         l->setSwallowTouches(swallow);
-        l->onTouchBegan = [=, this](Touch*) { log.push_back(name + ":began"); return claim; };
+        l->onTouchBegan = [=, this](Touch*) {
+            log.push_back(name + ":began");
+            return claim;
+        };
         l->onTouchMoved = [=, this](Touch*) { log.push_back(name + ":moved"); };
         l->onTouchEnded = [=, this](Touch*) { log.push_back(name + ":ended"); };
         l->onTouchCancelled = [=, this](Touch*) { log.push_back(name + ":cancelled"); };
@@ -39,8 +42,8 @@ TEST_F(EventsTest, OneByOneListenersGoFrontToBackThenAllAtOnceOnes) {
     listen(back, "back", true, false);
     listen(front, "front", true, false);
     h.tap(10, 10);
-    EXPECT_EQ(log, (std::vector<std::string>{"front:began", "back:began", "overlay:began", "front:ended",
-                                             "back:ended", "overlay:ended"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"front:began", "back:began", "overlay:began", "front:ended", "back:ended",
+                                             "overlay:ended"}));
 }
 
 TEST_F(EventsTest, ASwallowingClaimStopsTheTouchForEveryoneBehind) {

@@ -26,7 +26,8 @@ protected:
                           "animations": {"idle_Normal": 2.0, "idle_walk": 1.0, "idle_happy": 1.5,
                                          "idle_Leg_up": 0.5}}},
             "files": ["Round.ttf"]
-        })", "extras fixture", error);
+        })",
+                                                         "extras fixture", error);
         EXPECT_TRUE(loaded) << error;
         engine::View* view = engine::View::create("Extras");
         view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::ExactFit);

@@ -35,8 +35,9 @@ TEST_F(JavaBridgeTest, EveryCallShowsInTheTraceFoundOrNot) {
 
     auto events = h.events("java");
     ASSERT_EQ(events.size(), 5u);
-    EXPECT_EQ(engine::toLine(events[0]),
-              R"({"t":0.0,"ev":"java","class":"a/Host","method":"vibrate","sig":"(I)V","args":[25],"found":true,"ret":null})");
+    EXPECT_EQ(
+        engine::toLine(events[0]),
+        R"({"t":0.0,"ev":"java","class":"a/Host","method":"vibrate","sig":"(I)V","args":[25],"found":true,"ret":null})");
     EXPECT_EQ(events[1]["ret"], "1,2");
     EXPECT_EQ(events[1]["args"], engine::Json::array({0}));
     EXPECT_EQ(events[2]["args"], engine::Json::array({"Below60"}));
@@ -66,9 +67,16 @@ TEST_F(JavaBridgeTest, ArgumentsThatDoNotFitTheSignatureAreNeverPassedOn) {
         const char* sig;
         std::initializer_list<java::Arg> args;
     } voidCases[] = {
-        {"(I)V", {}},          {"(I)V", {"text"}},      {"(Ljava/lang/String;)V", {3}}, {"()V", {1}},
-        {"(IIII)V", {1, 2, 3}}, {"(J)V", {1}},          {"(I)Ljava/lang/String;", {1}}, {"I)V", {1}},
-        {"", {}},              {"(Ljava/lang/Str)V", {"x"}},
+        {"(I)V", {}},
+        {"(I)V", {"text"}},
+        {"(Ljava/lang/String;)V", {3}},
+        {"()V", {1}},
+        {"(IIII)V", {1, 2, 3}},
+        {"(J)V", {1}},
+        {"(I)Ljava/lang/String;", {1}},
+        {"I)V", {1}},
+        {"", {}},
+        {"(Ljava/lang/Str)V", {"x"}},
     };
     for (const auto& c : voidCases) {
         SCOPED_TRACE(c.sig);

@@ -21,7 +21,8 @@ protected:
         popup = engine::Sprite::create("Page.png");
         popup->setPosition(320, 568);
         layer->addChild(popup, 1);
-        yes = MenuItemImage::create("Btn.png", "Btn_Down.png", [this](engine::Ref* s) { activated.push_back(s == yes ? "yes" : "?"); });
+        yes = MenuItemImage::create("Btn.png", "Btn_Down.png",
+                                    [this](engine::Ref* s) { activated.push_back(s == yes ? "yes" : "?"); });
         no = MenuItemImage::create("Btn.png", "Btn_Down.png", [this](engine::Ref*) { activated.push_back("no"); });
         yes->setPosition(160, 120);
         no->setPosition(355, 120);
@@ -70,8 +71,10 @@ TEST_F(MenuTest, DisabledItemsHiddenOrDisabledMenusTakeNothing) {
         void (*undo)(MenuTest&);
     } cases[] = {
         {"item disabled", [](MenuTest& t) { t.yes->setEnabled(false); }, [](MenuTest& t) { t.yes->setEnabled(true); }},
-        {"menu disabled", [](MenuTest& t) { t.menu->setEnabled(false); }, [](MenuTest& t) { t.menu->setEnabled(true); }},
-        {"popup hidden", [](MenuTest& t) { t.popup->setVisible(false); }, [](MenuTest& t) { t.popup->setVisible(true); }},
+        {"menu disabled", [](MenuTest& t) { t.menu->setEnabled(false); },
+         [](MenuTest& t) { t.menu->setEnabled(true); }},
+        {"popup hidden", [](MenuTest& t) { t.popup->setVisible(false); },
+         [](MenuTest& t) { t.popup->setVisible(true); }},
         {"popup closed", [](MenuTest& t) { t.popup->setScale(0); }, [](MenuTest& t) { t.popup->setScale(1); }},
     };
     for (const auto& c : cases) {

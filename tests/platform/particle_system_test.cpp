@@ -57,14 +57,15 @@ TEST_F(ParticleSystemTest, StoppedBurstRemovesItselfAfterAPlacedRestart) {
     burst->stopSystem();
     burst->setScaleX(-1);
     layer->addChild(burst, 1);
-    burst->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.2f), engine::Place::create({320, 568}),
-        engine::CallFunc::create([burst] { burst->resetSystem(); }),
-        engine::DelayTime::create(burst->getDuration() + 1), engine::RemoveSelf::create()));
+    burst->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), engine::Place::create({320, 568}),
+                                              engine::CallFunc::create([burst] { burst->resetSystem(); }),
+                                              engine::DelayTime::create(burst->getDuration() + 1),
+                                              engine::RemoveSelf::create()));
     h.wait(0.2);
     EXPECT_TRUE(burst->isActive());
     const auto dump = h.dump();
-    const auto entry = std::find_if(dump.begin(), dump.end(), [](const engine::Json& e) { return e["type"] == "ParticleSystem"; });
+    const auto entry =
+        std::find_if(dump.begin(), dump.end(), [](const engine::Json& e) { return e["type"] == "ParticleSystem"; });
     ASSERT_NE(entry, dump.end());
     EXPECT_EQ((*entry)["plist"], "Burst.plist");
     EXPECT_EQ((*entry)["active"], true);

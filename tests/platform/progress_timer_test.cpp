@@ -82,8 +82,8 @@ TEST_F(ProgressTimerTest, BarFillsFromItsMidpointAlongItsChangeRate) {
         engine::Vec2 midpoint, rate;
         engine::Rect at25;
     } cases[] = {
-        {{1, 0}, {1, 0}, {30, 0, 10, 300}},   // grows from the right edge, full height
-        {{0, 0}, {0, 1}, {0, 0, 40, 75}},     // grows upward from the bottom edge
+        {{1, 0}, {1, 0}, {30, 0, 10, 300}},  // grows from the right edge, full height
+        {{0, 0}, {0, 1}, {0, 0, 40, 75}},    // grows upward from the bottom edge
         {{0.5f, 0.5f}, {1, 1}, {15, 112.5f, 10, 75}},
     };
     for (const auto& c : cases) {

@@ -35,7 +35,8 @@ RunResult runProgram(const std::string& text, const std::string& extraArgs = "")
     const auto script = dir.path() / "s.script";
     std::ofstream(script) << text;
     const auto errFile = dir.path() / "err.txt";
-    std::string command = std::string(PUPPY_RUNNER) + " " + script.string() + " " + extraArgs + " 2>" + errFile.string();
+    std::string command =
+        std::string(PUPPY_RUNNER) + " " + script.string() + " " + extraArgs + " 2>" + errFile.string();
     RunResult r{0, {}, {}};
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer;
@@ -113,7 +114,8 @@ TEST(RunnerTest, NoInputReachesTheGameInTheBackground) {
     EXPECT_NE(r.out.find("ignoring a touch while the app is in the background"), std::string::npos);
     EXPECT_NE(r.out.find("ignoring a key while the app is in the background"), std::string::npos);
     size_t hops = 0;
-    for (size_t at = r.out.find("Demo_Hop.mp3"); at != std::string::npos; at = r.out.find("Demo_Hop.mp3", at + 1)) ++hops;
+    for (size_t at = r.out.find("Demo_Hop.mp3"); at != std::string::npos; at = r.out.find("Demo_Hop.mp3", at + 1))
+        ++hops;
     EXPECT_EQ(hops, 1u);  // only the tap after coming back
 }
 

@@ -33,7 +33,12 @@ TEST_F(SchedulerTest, RepeatingTimerCarriesTheExcessOver) {
 TEST_F(SchedulerTest, SchedulingTheSameKeyAgainKeepsThePendingDueTime) {
     int fired = 0;
     long at = 0;
-    layer->scheduleOnce([&](float) { ++fired; at = framesAt(h.engine().now()); }, 1.0f, "k");
+    layer->scheduleOnce(
+        [&](float) {
+            ++fired;
+            at = framesAt(h.engine().now());
+        },
+        1.0f, "k");
     h.wait(0.5);
     layer->scheduleOnce([&](float) { fired += 100; }, 1.0f, "k");
     h.wait(2);
@@ -43,7 +48,12 @@ TEST_F(SchedulerTest, SchedulingTheSameKeyAgainKeepsThePendingDueTime) {
     layer->scheduleOnce([&](float) { ++fired; }, 1.0f, "k2");
     h.wait(0.5);
     layer->unschedule("k2");
-    layer->scheduleOnce([&](float) { fired += 10; at = framesAt(h.engine().now()); }, 1.0f, "k2");
+    layer->scheduleOnce(
+        [&](float) {
+            fired += 10;
+            at = framesAt(h.engine().now());
+        },
+        1.0f, "k2");
     h.wait(2);
     EXPECT_EQ(fired, 11);
 }

@@ -132,7 +132,9 @@ TEST(AssetCatalogTest, MissingNamesAreRecordedOnceAndQueriesAreNotFaults) {
     auto& assets = h.engine().assets();
     std::string error;
     ASSERT_TRUE(assets.loadText(R"({"images": {"A.png": [1, 2]}, "particles": {"P.plist": -1},
-                                     "files": ["Font.ttf"]})", "t", error)) << error;
+                                     "files": ["Font.ttf"]})",
+                                "t", error))
+        << error;
     EXPECT_TRUE(FileUtils::isFileExist("Font.ttf"));
     EXPECT_FALSE(FileUtils::isFileExist("Frame9.png"));
     EXPECT_TRUE(assets.missing().empty());

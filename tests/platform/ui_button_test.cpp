@@ -14,10 +14,14 @@ using engine::TouchEventType;
 
 const char* name(TouchEventType t) {
     switch (t) {
-        case TouchEventType::Began: return "began";
-        case TouchEventType::Moved: return "moved";
-        case TouchEventType::Ended: return "ended";
-        case TouchEventType::Cancelled: return "cancelled";
+        case TouchEventType::Began:
+            return "began";
+        case TouchEventType::Moved:
+            return "moved";
+        case TouchEventType::Ended:
+            return "ended";
+        case TouchEventType::Cancelled:
+            return "cancelled";
     }
     return "?";
 }

@@ -116,7 +116,7 @@ TEST_F(ScrollViewTest, FingerDragScrollsAndReportsBeganMovesAndEnded) {
 }
 
 TEST_F(ScrollViewTest, DragPastAnEndSpringsBackWithBounceAndStopsWithout) {
-    dragBy(100, 5);  // already at the left end
+    dragBy(100, 5);                                             // already at the left end
     EXPECT_FLOAT_EQ(world->getInnerContainerPosition().x, 50);  // half the finger's way
     h.up(420, 568);
     EXPECT_TRUE(world->isScrolling());

@@ -58,8 +58,8 @@ private:
             if (ball_->getNumberOfRunningActions() > 0) return true;
             Vec2 p = convertToNodeSpace(t->getLocation());
             AudioEngine::getInstance()->playEffect("Demo_Hop.mp3");
-            ball_->runAction(Sequence::create(JumpTo::create(0.5f, p, 80, 1),
-                                              CallFunc::create([] { log("hop done"); })));
+            ball_->runAction(
+                Sequence::create(JumpTo::create(0.5f, p, 80, 1), CallFunc::create([] { log("hop done"); })));
             return true;
         };
         EventDispatcher& events = Engine::current().events();
@@ -68,7 +68,8 @@ private:
         auto keys = KeyboardListener::create();
         keys->onKeyReleased = [](int code) {
             log("Key with keycode %d released", code);
-            if (code == kKeyBack) Director::getInstance()->replaceScene(Demo_Second::createScene(), Transition::fade(1));
+            if (code == kKeyBack)
+                Director::getInstance()->replaceScene(Demo_Second::createScene(), Transition::fade(1));
         };
         events.addEventListenerWithSceneGraphPriority(keys, this);
     }

@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-
 Sprite* Add_Sprite(Node* parent, const std::string& image, Vec2 at, int z = 0) {
     Sprite* s = Sprite::create(image);
     s->setPosition(at);
@@ -155,8 +154,7 @@ void Bath_View::Bath_Tub_Create() {
     }
     Tub_Water_Particle[0] =
         Add_Particle(Tub_Water_Back, "Tub_Water_Particle.plist", Centre_Of(Tub_Water_Back) + Vec2{0, 35});
-    Tub_Water_Particle[1] =
-        Add_Particle(Tub_Water_Front, "Tub_Water_Particle.plist", Centre_Of(Tub_Water_Front));
+    Tub_Water_Particle[1] = Add_Particle(Tub_Water_Front, "Tub_Water_Particle.plist", Centre_Of(Tub_Water_Front));
     Tap_Particle = Add_Particle(Tub_Back, "Bath_Tap_Particle.plist", {532, 387});
     Tub_Bubble_Particle = Add_Particle(Tub_Water_Front, "BV_Bubble_Particle.plist", {272, 111});
     Tub_Bubble_Particle->setPositionType(ParticleSystem::PositionType::Grouped);
@@ -238,18 +236,16 @@ void Bath_View::Enter_Effect() {
         const bool wide = i == 1 || i == 3;
         const Vec2 d = wide ? Vec2{8, 4} : Vec2{-8, 4};
         const float t = wide ? 2.0f : 1.5f;
-        Floor_Water[i]->runAction(
-            Repeat::create(Sequence::create(MoveBy::create(t, d), MoveBy::create(t, Vec2{-d.x, -d.y})),
-                           Node::kRepeatForever));
+        Floor_Water[i]->runAction(Repeat::create(
+            Sequence::create(MoveBy::create(t, d), MoveBy::create(t, Vec2{-d.x, -d.y})), Node::kRepeatForever));
     }
 }
 
 void Bath_View::Water_INIT_Action() {
     for (Sprite* water : {Tub_Water_Back, Tub_Water_Front}) {
-        water->runAction(
-            Repeat::create(Sequence::create(MoveBy::create(1, {-8, -8}), MoveBy::create(1, {8, 8}),
-                                            MoveBy::create(1, {8, -8}), MoveBy::create(1, {-8, 8})),
-                           Node::kRepeatForever));
+        water->runAction(Repeat::create(Sequence::create(MoveBy::create(1, {-8, -8}), MoveBy::create(1, {8, 8}),
+                                                         MoveBy::create(1, {8, -8}), MoveBy::create(1, {-8, 8})),
+                                        Node::kRepeatForever));
     }
     for (ParticleSystem* p : Tub_Water_Particle) p->resetSystem();
 }
@@ -269,9 +265,7 @@ void Bath_View::Hide_Hints() {
     }
 }
 
-void Bath_View::Mouth_Action() {
-    ::Mouth_Action(Rig, Character_No);
-}
+void Bath_View::Mouth_Action() { ::Mouth_Action(Rig, Character_No); }
 
 Vec2 Bath_View::In_Layer(Node* n) const {
     if (!n->getParent() || n->getParent() == this) return n->getPosition();
@@ -285,8 +279,8 @@ Rect Bath_View::Spot_Box(Node* spot) const {
 }
 
 bool Bath_View::Shelf_Touched(Sprite* tool, bool objectTouch) {
-    const bool on = objectTouch ? Object_Touch(this, tool, Touch_Point)
-                                : tool->getBoundingBox().containsPoint(Touch_Point);
+    const bool on =
+        objectTouch ? Object_Touch(this, tool, Touch_Point) : tool->getBoundingBox().containsPoint(Touch_Point);
     return on && tool->getNumberOfRunningActions() == 0 && tool->isVisible();
 }
 
@@ -297,13 +291,9 @@ void Bath_View::Spot_Step_Done() {
     After(0.2f, "Tool_Entry_Exit", [this] { Tool_Entry_Exit(); });
 }
 
-bool Bath_View::Held_Meets(const Rect& r) const {
-    return Active_Tool->getBoundingBox().intersectsRect(r);
-}
+bool Bath_View::Held_Meets(const Rect& r) const { return Active_Tool->getBoundingBox().intersectsRect(r); }
 
-bool Bath_View::Bar_Moving() const {
-    return Progress_Bar->getNumberOfRunningActions() > 0;
-}
+bool Bath_View::Bar_Moving() const { return Progress_Bar->getNumberOfRunningActions() > 0; }
 
 void Bath_View::Bar_Add(float percent, float seconds) {
     Progress_Bar->runAction(ProgressTo::create(seconds, Progress_Bar->getPercentage() + percent));
@@ -338,17 +328,16 @@ void Bath_View::Rock_Face() {
     Sprite* face = Rig.Character_Face;
     face->stopAllActions();
     face->setRotation(0);
-    face->runAction(Repeat::create(Sequence::create(RotateBy::create(2, 6), RotateBy::create(2, -6)),
-                                   Node::kRepeatForever));
+    face->runAction(
+        Repeat::create(Sequence::create(RotateBy::create(2, 6), RotateBy::create(2, -6)), Node::kRepeatForever));
 }
 
 void Bath_View::Start_Dripping(Sprite* drop) {
     drop->setVisible(true);
     drop->runAction(Repeat::create(
-        Sequence::create(
-            Spawn::create(MoveBy::create(1, {0, -25}), ScaleTo::create(1, 0.2f), FadeOut::create(1)),
-            Spawn::create(MoveBy::create(0, {0, 25}), ScaleTo::create(0, 1), FadeIn::create(0)),
-            DelayTime::create(0.3f)),
+        Sequence::create(Spawn::create(MoveBy::create(1, {0, -25}), ScaleTo::create(1, 0.2f), FadeOut::create(1)),
+                         Spawn::create(MoveBy::create(0, {0, 25}), ScaleTo::create(0, 1), FadeIn::create(0)),
+                         DelayTime::create(0.3f)),
         Node::kRepeatForever));
 }
 
@@ -412,8 +401,7 @@ void Bath_View::Step_Action(int old) {
             After(0.5f, "Plate_IN_Out", [this] { Plate_IN_Out(); });
             Plate_Item->runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] {
                                                        Plate_IN_Out();
-                                                       After(0.6f, "Tool_Indication",
-                                                             [this] { Tool_Indication(); });
+                                                       After(0.6f, "Tool_Indication", [this] { Tool_Indication(); });
                                                    })));
             break;
         case 13:
@@ -467,8 +455,7 @@ void Bath_View::Plate_IN_Out() {
     if (Side_Plate->getName() == "OUT") {
         Side_Plate->setName("IN");
         Play_Sound("PanelIn.mp3");
-        Side_Plate->runAction(
-            Sequence::create(Show::create(), EaseBackOut::create(MoveBy::create(0.5f, {-500, 0}))));
+        Side_Plate->runAction(Sequence::create(Show::create(), EaseBackOut::create(MoveBy::create(0.5f, {-500, 0}))));
         Plate_Item->setVisible(true);
         if (Tool_Step > 9) {
             Plate_Item->setTexture(Toy_Count == 4 ? std::string("BV_Shower_Cap_Thumb.png")
@@ -477,8 +464,7 @@ void Bath_View::Plate_IN_Out() {
     } else {
         Side_Plate->setName("OUT");
         Play_Sound("PanelOut.mp3");
-        Side_Plate->runAction(
-            Sequence::create(EaseBackIn::create(MoveBy::create(0.5f, {500, 0})), Hide::create()));
+        Side_Plate->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5f, {500, 0})), Hide::create()));
     }
 }
 
@@ -619,8 +605,7 @@ void Bath_View::Step_Touch_Began() {
             Mob_Click();
             break;
         case 3:
-            if (Speaker->getBoundingBox().containsPoint(Touch_Point) && Speaker->getTag() == -1)
-                Speaker_Action();
+            if (Speaker->getBoundingBox().containsPoint(Touch_Point) && Speaker->getTag() == -1) Speaker_Action();
             break;
         case 4:
             Flower_Plate_Click();

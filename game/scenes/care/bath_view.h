@@ -18,7 +18,7 @@
 // The step handlers live in bath_view_steps_0_9.cpp and bath_view_steps_10_20.cpp; the build, the
 // step machine, the hints and the touch dispatch in bath_view.cpp.
 class Bath_View : public Activity_Frame {
-  public:
+public:
     static engine::Scene* createScene();
     const char* typeName() const override { return "Bath_View"; }
 
@@ -89,7 +89,7 @@ class Bath_View : public Activity_Frame {
     // A spot's box in the layer: its content size centred on its position.
     engine::Rect Spot_Box(engine::Node* spot) const;
 
-  protected:
+protected:
     Bath_View();
     bool init();
 

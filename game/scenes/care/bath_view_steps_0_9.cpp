@@ -62,8 +62,8 @@ void Bath_View::Character_TO_TUB() {
     Mouth_Action();
     Water_Out_Particle->resetSystem();
     for (int i = 1; i <= 4; ++i) {
-        Floor_Water[i]->runAction(Sequence::create(
-            DelayTime::create(0.2f), Spawn::create(ScaleTo::create(0.3f, 1), FadeIn::create(0.3f))));
+        Floor_Water[i]->runAction(
+            Sequence::create(DelayTime::create(0.2f), Spawn::create(ScaleTo::create(0.3f, 1), FadeIn::create(0.3f))));
     }
     body->setTag(1);
     After(1, "Tool_Entry_Exit", [this] { Tool_Entry_Exit(); });
@@ -75,8 +75,8 @@ void Bath_View::Mob_Click() {
     if (!Shelf_Touched(Mob, true)) return;
     Click_Common_Action(Mob, "BV_Mob.png", Touch_Point);
     Active_Tool->setAnchorPoint({1, 1});
-    Active_Tool->runAction(Repeat::create(
-        Sequence::create(RotateBy::create(0.5f, -5), RotateBy::create(0.5f, 5)), Node::kRepeatForever));
+    Active_Tool->runAction(
+        Repeat::create(Sequence::create(RotateBy::create(0.5f, -5), RotateBy::create(0.5f, 5)), Node::kRepeatForever));
     Mob_Particle->resetSystem();
     if (Mob->getTag() == -1) {
         Progress_Entry_Exit();
@@ -146,8 +146,8 @@ void Bath_View::Flower_Plate_Action() {
     });
     Active_Tool->runAction(Sequence::create(
         MoveTo::create(0.3f, {583, 550}), RotateBy::create(0.2f, -30), pour,
-        Repeat::create(Sequence::create(MoveBy::create(0.5f, {-25, 25}), MoveBy::create(0.5f, {25, -25})), 2),
-        stop, RotateBy::create(0.2f, 30), end, MoveBy::create(1, {500, 0}), Hide::create()));
+        Repeat::create(Sequence::create(MoveBy::create(0.5f, {-25, 25}), MoveBy::create(0.5f, {25, -25})), 2), stop,
+        RotateBy::create(0.2f, 30), end, MoveBy::create(1, {500, 0}), Hide::create()));
 }
 
 // --- step 5, the bubble-bath bottle
@@ -170,8 +170,8 @@ void Bath_View::Soap_Bottle_Action() {
             Sequence::create(DelayTime::create(1), CallFunc::create([] { Play_Sound("Tap_On_The_Bubble.mp3"); })));
         schedule([this](float) { Bubble_Create(); }, 0.5f, Node::kRepeatForever, 1, "Bubble_Create");
     });
-    Active_Tool->runAction(Sequence::create(MoveTo::create(0.3f, {534, 393}), RotateBy::create(0.2f, -45),
-                                            drops, DelayTime::create(2), RotateBy::create(0.2f, 45), end));
+    Active_Tool->runAction(Sequence::create(MoveTo::create(0.3f, {534, 393}), RotateBy::create(0.2f, -45), drops,
+                                            DelayTime::create(2), RotateBy::create(0.2f, 45), end));
 }
 
 // --- step 6, the bubbles
@@ -183,12 +183,12 @@ void Bath_View::Bubble_Create() {
     bubble->setPosition(x, 384);
     bubble->setTag(Bubble_Count);
     Bubble_Layer->addChild(bubble);
-    bubble->runAction(
-        Sequence::create(Spawn::create(MoveBy::create(5, {0, 1000}), RotateBy::create(5, 360),
-                                       Repeat::create(Sequence::create(ScaleTo::create(0.5f, 0.95f, 1.05f),
-                                                                       ScaleTo::create(0.5f, 1.05f, 0.95f)),
-                                                      6)),
-                         RemoveSelf::create()));
+    bubble->runAction(Sequence::create(
+        Spawn::create(
+            MoveBy::create(5, {0, 1000}), RotateBy::create(5, 360),
+            Repeat::create(Sequence::create(ScaleTo::create(0.5f, 0.95f, 1.05f), ScaleTo::create(0.5f, 1.05f, 0.95f)),
+                           6)),
+        RemoveSelf::create()));
 }
 
 void Bath_View::Bubble_Blast_Action() {
@@ -235,9 +235,8 @@ void Bath_View::Soap_Action() {
         foam->setTag(1);
         foam->setVisible(true);
         foam->runAction(Sequence::create(
-            FadeIn::create(0.5f),
-            Repeat::create(Sequence::create(ScaleTo::create(1, 0.9f), ScaleTo::create(1, 1.05f)),
-                           Node::kRepeatForever)));
+            FadeIn::create(0.5f), Repeat::create(Sequence::create(ScaleTo::create(1, 0.9f), ScaleTo::create(1, 1.05f)),
+                                                 Node::kRepeatForever)));
         Bar_Add(2.7f, 0.05f);
         ++Soap_Count;
         Hint()->HideHand();
@@ -253,8 +252,7 @@ void Bath_View::Soap_Action() {
 // --- steps 8 and 16, the shower held by hand
 
 void Bath_View::Shower_Click() {
-    if (!Shower->getBoundingBox().containsPoint(Touch_Point) || Shower->getNumberOfRunningActions() > 0)
-        return;
+    if (!Shower->getBoundingBox().containsPoint(Touch_Point) || Shower->getNumberOfRunningActions() > 0) return;
     Hide_Hints();
     Play_Sound("Button_Press.mp3");
     Tool_Busy = true;
@@ -297,8 +295,8 @@ void Bath_View::Towel_Click() {
     if (!Shelf_Touched(Towel)) return;
     Click_Common_Action(Towel, "BV_Towel.png", Touch_Point);
     Shut_Eyes();
-    Active_Tool->runAction(Repeat::create(
-        Sequence::create(RotateTo::create(0.3f, -5), RotateTo::create(0.3f, 5)), Node::kRepeatForever));
+    Active_Tool->runAction(
+        Repeat::create(Sequence::create(RotateTo::create(0.3f, -5), RotateTo::create(0.3f, 5)), Node::kRepeatForever));
     Towel_Particle->resetSystem();
     Tool_Sound_Id = Play_Sound("towel_face_clean.mp3", true);
     if (Towel->getTag() == -1) {

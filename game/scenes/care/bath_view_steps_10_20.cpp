@@ -13,11 +13,11 @@ using namespace engine;
 // --- steps 10 to 13, from the side plate
 
 void Bath_View::Toy_Click() {
-    if (!Side_Plate->getBoundingBox().containsPoint(Touch_Point) ||
-        Side_Plate->getNumberOfRunningActions() > 0 || !Plate_Item->isVisible())
+    if (!Side_Plate->getBoundingBox().containsPoint(Touch_Point) || Side_Plate->getNumberOfRunningActions() > 0 ||
+        !Plate_Item->isVisible())
         return;
-    const std::string image = Tool_Step == 13 ? std::string("BV_Shower_Cap_Thumb.png")
-                                              : "BV_Toy_Thumb_" + std::to_string(Toy_Count) + ".png";
+    const std::string image =
+        Tool_Step == 13 ? std::string("BV_Shower_Cap_Thumb.png") : "BV_Toy_Thumb_" + std::to_string(Toy_Count) + ".png";
     Click_Common_Action(Plate_Item, image, Touch_Point);
 }
 
@@ -30,9 +30,8 @@ void Bath_View::Toy_Action() {
     toy->setVisible(true);
     const float out = 2 + static_cast<float>(engine::arc4random() % 3);
     const float back = 2 + static_cast<float>(engine::arc4random() % 3);
-    toy->runAction(
-        Repeat::create(Sequence::create(MoveBy::create(out, {-40, -10}), MoveBy::create(back, {40, 10})),
-                       Node::kRepeatForever));
+    toy->runAction(Repeat::create(Sequence::create(MoveBy::create(out, {-40, -10}), MoveBy::create(back, {40, 10})),
+                                  Node::kRepeatForever));
     Tool_Done_Particle(In_Layer(toy));
     Tool_Entry_Exit();
 }
@@ -68,8 +67,8 @@ void Bath_View::Shampoo_Action() {
         Tool_End();
         After(0.2f, "Tool_Entry_Exit", [this] { Tool_Entry_Exit(); });
     });
-    Active_Tool->runAction(Sequence::create(MoveTo::create(0.3f, {420, 618}), RotateBy::create(0.2f, -45),
-                                            drops, DelayTime::create(2), RotateBy::create(0.2f, 45), end));
+    Active_Tool->runAction(Sequence::create(MoveTo::create(0.3f, {420, 618}), RotateBy::create(0.2f, -45), drops,
+                                            DelayTime::create(2), RotateBy::create(0.2f, 45), end));
 }
 
 // --- step 15, rubbing the shampoo in by hand
@@ -91,12 +90,11 @@ void Bath_View::Shampoorub_Action() {
         Hint()->HideHand();
         Play_Gated_Sound("soap_rubbing.mp3", 0.42f);
         const std::uint8_t liquid = Shampoo_Liquid->getOpacity();
-        if (liquid != 0)
-            Shampoo_Liquid->setOpacity(liquid >= 15 ? static_cast<std::uint8_t>(liquid - 15) : 0);
+        if (liquid != 0) Shampoo_Liquid->setOpacity(liquid >= 15 ? static_cast<std::uint8_t>(liquid - 15) : 0);
         bubble->setTag(1);
         bubble->setVisible(true);
-        bubble->runAction(Repeat::create(
-            Sequence::create(ScaleTo::create(1, 0.5f), ScaleTo::create(1, 0.65f)), Node::kRepeatForever));
+        bubble->runAction(Repeat::create(Sequence::create(ScaleTo::create(1, 0.5f), ScaleTo::create(1, 0.65f)),
+                                         Node::kRepeatForever));
         Bar_Add(2.7027027027f, 0.1f);
         ++Rub_Count;
         break;
@@ -140,8 +138,8 @@ void Bath_View::Drayer_Click() {
     Shut_Eyes();
     Rock_Face();
     Click_Common_Action(Drayer, "BV_Hair_Dryer.png", Touch_Point);
-    Active_Tool->runAction(Repeat::create(
-        Sequence::create(MoveBy::create(0.1f, {-5, 0}), MoveBy::create(0.1f, {5, 0})), Node::kRepeatForever));
+    Active_Tool->runAction(Repeat::create(Sequence::create(MoveBy::create(0.1f, {-5, 0}), MoveBy::create(0.1f, {5, 0})),
+                                          Node::kRepeatForever));
     Dryer_Particle->resetSystem();
     Tool_Sound_Id = Play_Sound("hair_dryer.mp3", true);
     if (Drayer->getTag() == -1) {
@@ -196,9 +194,8 @@ void Bath_View::Powder_Click() {
     Active_Tool->setRotation(-135);
     Powder_Particle->resetSystem();
     Tool_Sound_Id = Play_Sound("Use_powder.mp3", true);
-    Active_Tool->runAction(
-        Repeat::create(Sequence::create(MoveBy::create(0.1f, {-5, -5}), MoveBy::create(0.1f, {5, 5})),
-                       Node::kRepeatForever));
+    Active_Tool->runAction(Repeat::create(
+        Sequence::create(MoveBy::create(0.1f, {-5, -5}), MoveBy::create(0.1f, {5, 5})), Node::kRepeatForever));
     if (Powder->getTag() == -1) {
         Progress_Entry_Exit();
         Powder->setTag(1);

@@ -47,8 +47,8 @@ void Stop_Subtree_Actions(Node* node) {
 
 }  // namespace
 
-void Character_Create(Character_Rig& rig, Node* parent, int z, Vec2 at, float scale,
-                      const Rig_Variant& variant, int characterNo) {
+void Character_Create(Character_Rig& rig, Node* parent, int z, Vec2 at, float scale, const Rig_Variant& variant,
+                      int characterNo) {
     const int n = characterNo;
     const char* const kPatterns[12] = {nullptr,
                                        "BV_Belt_Ch_%d.png",
@@ -95,9 +95,9 @@ void Character_Blink(Character_Rig& rig) {
     Sprite* eye = rig.Character_Eyeblink;
     if (!eye) return;
     eye->stopAllActions();
-    eye->runAction(Repeat::create(
-        Sequence::create(Show::create(), DelayTime::create(0.3f), Hide::create(), DelayTime::create(3)),
-        Node::kRepeatForever));
+    eye->runAction(
+        Repeat::create(Sequence::create(Show::create(), DelayTime::create(0.3f), Hide::create(), DelayTime::create(3)),
+                       Node::kRepeatForever));
 }
 
 void Character_Animation(Character_Rig& rig, const Idle_Loops& loops) {
@@ -108,15 +108,15 @@ void Character_Animation(Character_Rig& rig, const Idle_Loops& loops) {
                        Node::kRepeatForever));
     if (loops.tailWag && rig.Character_Tail) {
         rig.Character_Tail->setRotation(0);
-        rig.Character_Tail->runAction(Repeat::create(
-            Sequence::create(RotateBy::create(1, 45), RotateBy::create(1, -45)), Node::kRepeatForever));
+        rig.Character_Tail->runAction(
+            Repeat::create(Sequence::create(RotateBy::create(1, 45), RotateBy::create(1, -45)), Node::kRepeatForever));
     }
     Character_Blink(rig);
     if (rig.Character_Ear) {
         rig.Character_Ear->setRotation(0);
-        rig.Character_Ear->runAction(Repeat::create(
-            Sequence::create(RotateBy::create(2, loops.earSway), RotateBy::create(2, -loops.earSway)),
-            Node::kRepeatForever));
+        rig.Character_Ear->runAction(
+            Repeat::create(Sequence::create(RotateBy::create(2, loops.earSway), RotateBy::create(2, -loops.earSway)),
+                           Node::kRepeatForever));
     }
     if (loops.eyebrowHop && rig.Character_Eyebrow) {
         rig.Character_Eyebrow->setPosition(206, 217);
@@ -136,8 +136,7 @@ void Mouth_Action(Character_Rig& rig, int characterNo, const Bark& bark) {
     steps.emplace_back(DelayTime::create(0.12f));
     if (bark.animate) {
         Animation* frames = Animation::create(
-            {Format_Name(bark.frameImage, 1, characterNo), Format_Name(bark.frameImage, 2, characterNo)},
-            0.12f);
+            {Format_Name(bark.frameImage, 1, characterNo), Format_Name(bark.frameImage, 2, characterNo)}, 0.12f);
         steps.emplace_back(Repeat::create(Animate::create(frames), 4));
     }
     if (bark.pause > 0) steps.emplace_back(DelayTime::create(bark.pause));
