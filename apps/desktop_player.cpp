@@ -111,9 +111,17 @@ int parse(int argc, char** argv, Arguments& a) {
             a.memorySettings = true;
             continue;
         }
-        static const std::set<std::string> kTakesValue = {
-            "--size",   "--seed",       "--data-dir", "--assets", "--banner-height", "--ads-ready-after",
-            "--config", "--screenshot", "--tap",      "--at"};
+        static const std::set<std::string> kTakesValue = {"--size",
+                                                          "--seed",
+                                                          "--data-dir",
+                                                          "--assets",
+                                                          "--banner-height",
+                                                          "--ads-ready-after",
+                                                          "--config",
+                                                          "--privacy-url",
+                                                          "--screenshot",
+                                                          "--tap",
+                                                          "--at"};
         if (!kTakesValue.contains(arg)) {
             std::cerr << "unknown option " << arg << "\n";
             usage(std::cerr);
@@ -207,12 +215,36 @@ void playScreenshotRun(desktop::Player& player, const Arguments& args) {
     player.frames(std::max(0, desktop::Player::framesFor(args.screenshotAt) - done), false);
 }
 
+// The phone's Java side, simulated in process, installed for as long as this lives: everything that
+// calls Java is made after it and gone before it.
+class InstalledJavaSide {
+public:
+    InstalledJavaSide() {
+        auto side = std::make_unique<java::InProcessJavaSide>();
+        side_ = side.get();
+        Declare_Bridge_Methods(*side_);
+        java::setJavaSide(std::move(side));
+    }
+    ~InstalledJavaSide() { java::setJavaSide(nullptr); }
+    InstalledJavaSide(const InstalledJavaSide&) = delete;
+    InstalledJavaSide& operator=(const InstalledJavaSide&) = delete;
+
+    java::InProcessJavaSide& side() { return *side_; }
+
+private:
+    java::InProcessJavaSide* side_ = nullptr;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Arguments args;
     if (int code = parse(argc, argv, args); code != 0) return code < 0 ? 0 : code;
 
+    // Declared in the order they depend on each other, so every way out tears them down in reverse:
+    // the game first, then the simulation that answers it, then the Java side both of them use.
+    InstalledJavaSide java;
+    desktop::JavaSimulation simulation(java.side(), args.java, [] { Send_Reward_Callback("earned"); });
     desktop::Player player(args.player);
     std::string error;
     if (!player.open(error)) {
@@ -221,36 +253,22 @@ int main(int argc, char** argv) {
             std::cerr << "puppy-care: without a display, --screenshot FILE --at SECONDS still works\n";
         return 1;
     }
+    player.setAfterFrame([&] { simulation.update(player.engine().now()); });
 
-    // The phone's Java side, simulated in process; the game's bridge methods all exist on it.
-    auto side = std::make_unique<java::InProcessJavaSide>();
-    java::InProcessJavaSide& sideRef = *side;
-    Declare_Bridge_Methods(sideRef);
-    java::setJavaSide(std::move(side));
-    {
-        desktop::JavaSimulation simulation(sideRef, args.java, [] { Send_Reward_Callback("earned"); });
-        player.setAfterFrame([&] { simulation.update(player.engine().now()); });
-
-        Platform_Entry(nullptr);
-        if (!player.launch(App_Launch_Handle())) {
-            std::cerr << "puppy-care: the game did not start\n";
-            java::setJavaSide(nullptr);
-            return 1;
-        }
-
-        if (args.screenshot) {
-            playScreenshotRun(player, args);
-            if (!desktop::savePng(player.capture(), *args.screenshot, error)) {
-                std::cerr << "puppy-care: " << error << "\n";
-                java::setJavaSide(nullptr);
-                return 1;
-            }
-            std::cerr << "puppy-care: wrote " << args.screenshot->string() << "\n";
-        } else {
-            player.run();
-        }
-        player.setAfterFrame(nullptr);
+    Platform_Entry(nullptr);
+    if (!player.launch(App_Launch_Handle())) {
+        std::cerr << "puppy-care: the game did not start\n";
+        return 1;
     }
-    java::setJavaSide(nullptr);
+    if (!args.screenshot) {
+        player.run();
+        return 0;
+    }
+    playScreenshotRun(player, args);
+    if (!desktop::savePng(player.capture(), *args.screenshot, error)) {
+        std::cerr << "puppy-care: " << error << "\n";
+        return 1;
+    }
+    std::cerr << "puppy-care: wrote " << args.screenshot->string() << "\n";
     return 0;
 }

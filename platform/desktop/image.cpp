@@ -1,5 +1,8 @@
 #include "desktop/image.h"
 
+#include <cerrno>
+#include <cstring>
+#include <system_error>
 #include <unordered_set>
 
 #include <SDL_image.h>
@@ -25,11 +28,26 @@ bool savePng(const Image& image, const std::filesystem::path& file, std::string&
         error = SDL_GetError();
         return false;
     }
-    if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
+    SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
+    if (!out) {
+        error = "cannot write " + file.string() + ": " + SDL_GetError();
         return false;
     }
-    return true;
+    const bool encoded = IMG_SavePNG_RW(surface.get(), out, 0) == 0;
+    const std::string encodeError = encoded ? "" : IMG_GetError();
+    // The last bytes reach the disk only as the file closes, so a full disk shows up here.
+    errno = 0;
+    const bool closed = SDL_RWclose(out) == 0;
+    const int closeErrno = errno;
+    if (encoded && closed) return true;
+    error = "cannot write " + file.string() + ": " +
+            (!encoded          ? encodeError
+             : closeErrno != 0 ? std::strerror(closeErrno)
+                               : SDL_GetError());
+    // A half-written picture is no screenshot; a device or anything else at the path stays.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) std::filesystem::remove(file, ec);
+    return false;
 }
 
 std::optional<Image> loadPng(const std::filesystem::path& file, std::string& error) {

@@ -19,6 +19,8 @@ struct Image {
     size_t distinctColours() const;
 };
 
+// False, with the reason in `error`, unless the whole picture reached the file; a half-written
+// file is removed.
 bool savePng(const Image& image, const std::filesystem::path& file, std::string& error);
 std::optional<Image> loadPng(const std::filesystem::path& file, std::string& error);
 

@@ -1,4 +1,7 @@
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -36,6 +39,24 @@ protected:
         return ::testing::AssertionFailure() << text;
     }
 
+    struct Run {
+        int status = -1;  // the exit code, or -1 when the player did not exit normally
+        std::string out, err;
+    };
+    // The player with these arguments, its standard output and error kept.
+    Run run(const std::string& args) {
+        const std::filesystem::path out = dir.path() / "stdout.txt", err = dir.path() / "stderr.txt";
+        const std::string command =
+            std::string("'") + PUPPY_PLAYER + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        auto read = [](const std::filesystem::path& file) {
+            std::stringstream text;
+            text << std::ifstream(file).rdbuf();
+            return text.str();
+        };
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(err)};
+    }
+
     harness::TempDir dir;
 };
 
@@ -62,6 +83,50 @@ TEST_F(ScreenshotTest, BadArgumentsStopThePlayerWithAnError) {
     const std::string windowTap = std::string("'") + PUPPY_PLAYER + "' --tap 1,2@3 >/dev/null 2>&1";
     const int status = std::system(windowTap.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "--tap without --screenshot";
+}
+
+TEST_F(ScreenshotTest, APictureThatCannotBeWrittenIsAnErrorExit) {
+    // A missing folder fails at once; a full disk (/dev/full) only when the last bytes are flushed.
+    for (const char* target : {"/nonexistent/o.png", "/dev/full"}) {
+        const Run r = run(std::string("--screenshot ") + target + " --at 1");
+        EXPECT_EQ(r.status, 1) << target << "\n" << r.err;
+        EXPECT_EQ(r.err.find("wrote"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(std::string("cannot write ") + target), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(ScreenshotTest, EveryOptionTheHelpListsIsAccepted) {
+    const std::map<std::string, std::string> sample = {
+        {"--size", "320x568"},
+        {"--seed", "7"},
+        {"--data-dir", "'" + (dir.path() / "data").string() + "'"},
+        {"--memory-settings", ""},
+        {"--assets", std::string("'") + PUPPY_ASSETS_DIR + "/catalog'"},
+        {"--banner-height", "50"},
+        {"--ads-ready-after", "1.5"},
+        {"--config", "0=3,1,2,4,5,6,7,8,9"},
+        {"--privacy-url", "https://example.test/privacy"},
+        {"--screenshot", "'" + (dir.path() / "all.png").string() + "'"},
+        {"--at", "1"},
+        {"--tap", "320,200@0.5"},
+    };
+    const Run help = run("--help");
+    ASSERT_EQ(help.status, 0);
+    std::istringstream lines(help.out);
+    std::string line, args;
+    int listed = 0;
+    while (std::getline(lines, line)) {
+        if (line.rfind("  --", 0) != 0) continue;
+        const std::string option = line.substr(2, line.find(' ', 2) - 2);
+        ++listed;
+        auto it = sample.find(option);
+        ASSERT_NE(it, sample.end()) << option << " is listed by --help but has no sample value here";
+        args += " " + option + " " + it->second;
+    }
+    EXPECT_EQ(listed, static_cast<int>(sample.size())) << help.out;
+    const Run all = run(args);
+    EXPECT_EQ(all.status, 0) << args << "\n" << all.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "all.png"));
 }
 
 }  // namespace
