@@ -1,7 +1,7 @@
 #include "engine/engine.h"
 
-#include <atomic>
 #include <cassert>
+#include <mutex>
 
 #include "engine/asset_catalog.h"
 #include "engine/audio_engine.h"
@@ -16,9 +16,30 @@
 namespace engine {
 
 namespace {
-// Read from other threads too (callbacks handing work to the main thread), hence atomic.
-std::atomic<Engine*> g_current{nullptr};
+
+// The engine of the thread that created it; other threads see none and reach it only through
+// the inbox below.
+thread_local Engine* g_current = nullptr;
+
+// Where other threads leave work for the main thread: the scheduler of the current engine while
+// that engine is complete, else null. Set and read under the lock, so a thread that found a
+// scheduler has queued its task before the engine can start tearing that scheduler down.
+std::mutex g_inboxMutex;
+Scheduler* g_inbox = nullptr;
+
+void openInbox(Scheduler* scheduler) {
+    std::lock_guard lock(g_inboxMutex);
+    g_inbox = scheduler;
+}
+
 }  // namespace
+
+bool Engine::postToMainThread(std::function<void()> task) {
+    std::lock_guard lock(g_inboxMutex);
+    if (!g_inbox) return false;
+    g_inbox->performInMainThread(std::move(task));
+    return true;
+}
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_current) {
     if (config_.frameSize.width <= 0 || config_.frameSize.height <= 0) config_.frameSize = {640, 1136};
@@ -36,10 +57,16 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_cu
     scheduler_ = std::make_unique<Scheduler>();
     events_ = std::make_unique<EventDispatcher>();
     director_ = std::make_unique<Director>();
+    openInbox(scheduler_.get());
 }
 
 Engine::~Engine() {
     assert(g_current == this);
+    // Closed before anything goes: a task handed over from now on is dropped, not left in a
+    // scheduler that is about to be destroyed. An engine this one was nested in takes them again.
+    openInbox(previous_ ? previous_->scheduler_.get() : nullptr);
+    if (size_t unrun = scheduler_->pendingTaskCount())
+        log("%zu task(s) handed to the main thread were dropped: the engine closed before running them", unrun);
     pool_.drain();
     director_.reset();  // scenes go first, while every service they use still exists
     events_.reset();
@@ -54,12 +81,12 @@ Engine::~Engine() {
 }
 
 Engine& Engine::current() {
-    Engine* engine = g_current.load();
+    Engine* engine = g_current;
     assert(engine && "no engine is running");
     return *engine;
 }
 
-Engine* Engine::currentOrNull() { return g_current.load(); }
+Engine* Engine::currentOrNull() { return g_current; }
 
 void Ref::autorelease() const { Engine::current().autoreleasePool().add(this); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,8 +32,8 @@ struct EngineConfig {
 };
 
 // One running engine: the services every scene and the game reach. Exactly one is current at a
-// time; tests make a fresh one per case. Created on the main thread, used from it only (except
-// Scheduler::performInMainThread).
+// time; tests make a fresh one per case. Created on the main thread and used from it only: other
+// threads have no current engine and reach the main thread through postToMainThread alone.
 class Engine {
 public:
     explicit Engine(EngineConfig config);
@@ -42,6 +43,12 @@ public:
 
     static Engine& current();
     static Engine* currentOrNull();
+
+    // Hands `task` to the main thread of the current engine, to run in the task phase of its next
+    // frame. Safe from any thread at any moment of an engine's life: while no engine is complete
+    // (none yet, one still being built, or one being torn down) nothing can take the task, and it
+    // is dropped; the result says which.
+    static bool postToMainThread(std::function<void()> task);
 
     const EngineConfig& config() const { return config_; }
     Trace& trace() { return *trace_; }

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 #include "engine/engine.h"
@@ -10,19 +11,37 @@
 namespace engine {
 
 namespace {
-std::function<void(const std::string&)>& echoSlot() {
-    static std::function<void(const std::string&)> echo = [](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
-    };
-    return echo;
+
+using Echo = std::function<void(const std::string&)>;
+
+void toStandardError(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+// Lines come from any thread, so the echo is taken under a lock.
+std::mutex g_echoMutex;
+Echo g_echo = toStandardError;
+
+Echo currentEcho() {
+    std::lock_guard lock(g_echoMutex);
+    return g_echo;
 }
+
 }  // namespace
 
-void setLogEcho(std::function<void(const std::string&)> echo) { echoSlot() = std::move(echo); }
+void setLogEcho(Echo echo) {
+    std::lock_guard lock(g_echoMutex);
+    g_echo = std::move(echo);
+}
 
 void logText(const std::string& text) {
-    if (Engine* e = Engine::currentOrNull()) e->trace().emit("log", {{"text", text}});
-    if (echoSlot()) echoSlot()(text);
+    // Another thread has no current engine, so it never writes into the main thread's trace.
+    Engine* engine = Engine::currentOrNull();
+    const bool traced = engine != nullptr;
+    if (traced) engine->trace().emit("log", {{"text", text}});
+    if (Echo echo = currentEcho()) {
+        echo(text);
+    } else if (!traced) {
+        toStandardError(text);
+    }
 }
 
 void log(const char* format, ...) {

@@ -39,7 +39,8 @@ public:
     // The node is being destroyed: drop every reference to it.
     void forgetNode(const Node* node);
 
-    // Safe from any thread: `task` runs on the main thread in the next frame's task phase.
+    // Safe from any thread while the scheduler lives: `task` runs on the main thread in the next
+    // frame's task phase. Code that may outlive the engine uses Engine::postToMainThread.
     void performInMainThread(std::function<void()> task);
     size_t pendingTaskCount() const;
 

@@ -1,9 +1,12 @@
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "java_side_fixture.h"
 #include "services/promo_hub_callbacks.h"
@@ -138,6 +141,88 @@ TEST_F(RewardCallbackTest, CallbacksFromAnotherThreadWhileFramesRunAreHeardOnThe
     h.frames(1);
     EXPECT_EQ(heard.size(), static_cast<size_t>(kCallbacks));
     EXPECT_EQ(scene->lastThread, std::this_thread::get_id());
+}
+
+// Log lines from any thread, kept for a test to read.
+class Log_Capture {
+public:
+    Log_Capture() {
+        engine::setLogEcho([this](const std::string& line) {
+            std::lock_guard lock(mutex_);
+            lines_.push_back(line);
+        });
+    }
+    ~Log_Capture() { engine::setLogEcho(nullptr); }
+    std::vector<std::string> lines() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+    // Callbacks the lines say were dropped: one a line as it came, plus the counts of handed-over
+    // tasks an engine closed without running.
+    int droppedCallbacks() const {
+        int dropped = 0;
+        for (const std::string& line : lines()) {
+            if (line.find("came while no game was running") != std::string::npos) ++dropped;
+            if (line.find("were dropped: the engine closed") != std::string::npos) dropped += std::stoi(line);
+        }
+        return dropped;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+struct Counting_Listener : PromoHubRewardListener {
+    void onRewardAdLoaded() override { ++heard; }
+    void onRewardAdFailedToLoad() override { ++heard; }
+    void onUserEarnedReward() override { ++heard; }
+    int heard = 0;
+};
+
+TEST(RewardCallbackLifetimeTest, WithNoEngineACallbackIsDroppedWithALogLine) {
+    Log_Capture log;
+    Counting_Listener listener;
+    PromoHub::setPromoHubRewardListener(&listener);
+    EXPECT_TRUE(Send_Reward_Callback("earned"));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{
+                               "rewarded ad: 'reward earned' came while no game was running to hear it; dropped"});
+    {
+        // Handed over, then the engine closes before a frame runs it: the loss is reported too.
+        engine::Engine engine(engine::EngineConfig{});
+        Send_Reward_Callback("loaded");
+    }
+    EXPECT_EQ(log.droppedCallbacks(), 2);
+    EXPECT_EQ(listener.heard, 0);
+    PromoHub::removePromoHubRewardListener();
+}
+
+// A Java thread keeps calling while engines are built, run and torn down, one after another: each
+// callback reaches the listener or is reported dropped, and none touches an engine that is not whole.
+TEST(RewardCallbackLifetimeTest, ACallbackAtAnyMomentOfTheEnginesLifeIsHeardOrDropped) {
+    Log_Capture log;
+    Counting_Listener listener;
+    PromoHub::setPromoHubRewardListener(&listener);
+    std::atomic<bool> stop{false};
+    std::atomic<int> sent{0};
+    std::thread java([&] {
+        for (int i = 0; !stop; ++i) {
+            Send_Reward_Callback(i % 3 == 0 ? "loaded" : i % 3 == 1 ? "failed" : "earned");
+            ++sent;
+        }
+    });
+    for (int launch = 0; launch < 100; ++launch) {
+        engine::Engine engine(engine::EngineConfig{});
+        // Two callbacks completed while this engine stood: the second began after it was whole.
+        for (const int before = sent; sent < before + 2;) std::this_thread::yield();
+        engine.director().tick(engine::kFrameTime);
+        if (launch % 2) Send_Reward_Callback("earned");  // left pending at the close
+    }
+    stop = true;
+    java.join();
+    EXPECT_GE(listener.heard, 100);
+    EXPECT_EQ(listener.heard + log.droppedCallbacks(), sent + 50);
+    PromoHub::removePromoHubRewardListener();
 }
 
 }  // namespace
