@@ -1,5 +1,6 @@
 // The headless runner: plays an input script against the game and prints the trace, one JSON
 // object a line, on standard output. Messages go to standard error.
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -37,10 +38,10 @@ int main(int argc, char** argv) {
             usage(std::cout);
             return 0;
         } else if (arg == "--seed") {
-            try {
-                options.seed = static_cast<std::uint32_t>(std::stoul(value("--seed")));
-            } catch (...) {
-                std::cerr << "--seed takes a whole number\n";
+            const std::string text = value("--seed");
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), options.seed);
+            if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+                std::cerr << "--seed takes a whole number 0..4294967295\n";
                 return 2;
             }
         } else if (arg == "--data-dir") {

@@ -1,6 +1,7 @@
 #include "headless/script_runner.h"
 
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -29,18 +30,46 @@ bool parseInt(const std::string& word, long long& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// The blanks between words: every white-space byte, so splitting and trimming always agree.
+constexpr const char* kBlanks = " \t\v\f\r\n";
+
 std::vector<std::string> splitWords(const std::string& text) {
     std::vector<std::string> words;
-    std::istringstream in(text);
-    std::string w;
-    while (in >> w) words.push_back(w);
+    for (size_t at = text.find_first_not_of(kBlanks); at != std::string::npos;
+         at = text.find_first_not_of(kBlanks, at)) {
+        const size_t end = text.find_first_of(kBlanks, at);
+        words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end;
+    }
     return words;
 }
 
 std::string trimLeft(const std::string& s) {
-    size_t i = s.find_first_not_of(" \t");
+    size_t i = s.find_first_not_of(kBlanks);
     return i == std::string::npos ? std::string() : s.substr(i);
 }
+
+// A script line as an error message shows it: bytes that are not printable as their hex escape.
+std::string printable(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F) {
+            out += c;
+        } else {
+            static const char* digits = "0123456789abcdef";
+            out += "\\x";
+            out += digits[b >> 4];
+            out += digits[b & 15];
+        }
+    }
+    return out;
+}
+
+// What the commands can take: a point as far outside the screen as a test may want, a day of
+// frames (as `wait` and `drag` take a day of seconds).
+constexpr double kMaxCoordinate = 1e6;
+constexpr long long kMaxFrames = 86400LL * 60;
 
 struct Form {
     const char* verb;
@@ -85,8 +114,64 @@ bool parsedNeedsStart(const std::string& verb) {
 
 std::string lineError(const std::string& name, int line, const std::string& text, const std::string& why) {
     std::ostringstream out;
-    out << name << ":" << line << ": " << why << ": " << text;
+    out << name << ":" << line << ": " << printable(why + ": " + text);
     return out.str();
+}
+
+bool isPointCommand(const std::string& verb) {
+    return verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "drag";
+}
+
+// Checks the arguments of a command whose count and numbers its form has checked already against
+// what the command can do; returns why they do not fit, or nothing.
+std::string checkArguments(const ScriptCommand& cmd) {
+    const std::string& verb = cmd.verb;
+    const std::vector<std::string>& words = cmd.words;
+    auto number = [&](size_t i) {
+        double v = 0;
+        parseNumber(words[i], v);
+        return v;
+    };
+    if (verb == "window") {
+        const double w = number(0), h = number(1);
+        if (w < 1 || h < 1 || w > 16384 || h > 16384) return "window size must be 1..16384 pixels";
+    } else if (verb == "seed") {
+        long long v;
+        if (!parseInt(words[0], v) || v < 0 || v > 0xFFFFFFFFLL) return "expected a whole number 0..4294967295";
+    } else if (verb == "frames") {
+        long long v;
+        if (!parseInt(words[0], v) || v < 0 || v > kMaxFrames)
+            return "expected a whole number of frames, 0.." + std::to_string(kMaxFrames);
+    } else if (verb == "data-dir") {
+        if (cmd.rest.empty()) return "expected: data-dir PATH";
+    } else if (verb == "answer") {
+        if (words.empty()) return "expected: answer METHOD TEXT";
+        const std::string& method = words[0];
+        size_t open = method.find('(');
+        if (open != std::string::npos) {
+            long long arg;
+            if (method.back() != ')' || open == 0 ||
+                !parseInt(method.substr(open + 1, method.size() - open - 2), arg) || arg < INT32_MIN || arg > INT32_MAX)
+                return "expected METHOD(N) with a whole number N";
+        }
+    } else if (verb == "key") {
+        long long code;
+        if (words.size() != 1 || (words[0] != "back" && (!parseInt(words[0], code) || code < 0 || code > 100000)))
+            return "expected: key back | key N (0..100000)";
+    } else if (verb == "reward") {
+        if (words.size() != 1 || (words[0] != "loaded" && words[0] != "failed" && words[0] != "earned"))
+            return "expected: reward loaded|failed|earned";
+    }
+    if (isPointCommand(verb)) {
+        for (size_t i = 0; i < (verb == "drag" ? 4u : 2u); ++i) {
+            if (std::fabs(number(i)) > kMaxCoordinate) return "coordinates must be within -1000000..1000000";
+        }
+    }
+    if (verb == "wait" || verb == "drag") {
+        const double seconds = number(words.size() - 1);
+        if (seconds < 0 || seconds > 86400) return "seconds must be 0..86400";
+    }
+    return {};
 }
 
 }  // namespace
@@ -114,7 +199,7 @@ ParsedScript parseScript(std::istream& in, const std::string& name, bool already
         ScriptCommand cmd;
         cmd.line = lineNo;
         cmd.verb = words[0];
-        size_t verbEnd = trimmed.find_first_of(" \t");
+        size_t verbEnd = trimmed.find_first_of(kBlanks);
         cmd.rest = verbEnd == std::string::npos ? std::string() : trimLeft(trimmed.substr(verbEnd));
         if (cmd.verb != "answer") {
             size_t hash = cmd.rest.find('#');
@@ -140,41 +225,7 @@ ParsedScript parseScript(std::istream& in, const std::string& name, bool already
                 if (!parseNumber(w, v)) return fail("not a number: '" + w + "'");
             }
         }
-        if (cmd.verb == "window") {
-            double w, h;
-            parseNumber(cmd.words[0], w);
-            parseNumber(cmd.words[1], h);
-            if (w < 1 || h < 1 || w > 16384 || h > 16384) return fail("window size must be 1..16384 pixels");
-        } else if (cmd.verb == "seed" || cmd.verb == "frames") {
-            long long v;
-            if (!parseInt(cmd.words[0], v) || v < 0 || v > 0xFFFFFFFFLL) return fail("expected a whole number");
-        } else if (cmd.verb == "wait" || cmd.verb == "drag") {
-            double s;
-            parseNumber(cmd.words.back(), s);
-            if (s < 0 || s > 86400) return fail("seconds must be 0..86400");
-        } else if (cmd.verb == "data-dir") {
-            if (cmd.rest.empty()) return fail("expected: data-dir PATH");
-        } else if (cmd.verb == "answer") {
-            if (cmd.words.empty()) return fail("expected: answer METHOD TEXT");
-            const std::string& method = cmd.words[0];
-            size_t open = method.find('(');
-            if (open != std::string::npos) {
-                long long arg;
-                if (method.back() != ')' || open == 0 ||
-                    !parseInt(method.substr(open + 1, method.size() - open - 2), arg) || arg < INT32_MIN ||
-                    arg > INT32_MAX)
-                    return fail("expected METHOD(N) with a whole number N");
-            }
-        } else if (cmd.verb == "key") {
-            long long code;
-            if (cmd.words.size() != 1 ||
-                (cmd.words[0] != "back" && (!parseInt(cmd.words[0], code) || code < 0 || code > 100000)))
-                return fail("expected: key back | key N");
-        } else if (cmd.verb == "reward") {
-            if (cmd.words.size() != 1 ||
-                (cmd.words[0] != "loaded" && cmd.words[0] != "failed" && cmd.words[0] != "earned"))
-                return fail("expected: reward loaded|failed|earned");
-        }
+        if (std::string why = checkArguments(cmd); !why.empty()) return fail(why);
         if (cmd.verb == "start") started = true;
         script.commands.push_back(std::move(cmd));
     }

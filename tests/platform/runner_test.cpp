@@ -1,8 +1,10 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,146 @@ TEST(RunnerTest, TheDataFolderKeepsSettingsBetweenRuns) {
     runText(script);
     RunResult second = runText(script);
     EXPECT_NE(second.out.find("\"key\":\"Demo_Launches\",\"value\":2"), std::string::npos) << second.out;
+}
+
+// A bad line's error names the script and the line: "test.script:N: ...".
+void expectLineError(const RunResult& r, const std::string& script) {
+    EXPECT_EQ(r.code, 2) << script;
+    EXPECT_EQ(r.err.rfind("test.script:", 0), 0u) << r.err;
+    EXPECT_TRUE(r.out.empty()) << "nothing runs when a line is bad: " << script;
+}
+
+TEST(RunnerTest, EveryWhiteSpaceByteSeparatesWordsAndABlankLineIsSkipped) {
+    struct Case {
+        const char* what;
+        std::string script;
+        bool valid;
+    } cases[] = {
+        {"carriage returns only", "\r\r\n", true},
+        {"vertical tab", "\v\n", true},
+        {"form feed", "\f\f\n", true},
+        {"every blank", " \t\v\f\r\n", true},
+        {"blanks before a comment", "\v\f# note\n", true},
+        {"a form feed between words", "start\nwait\f0.1\n", true},
+        {"a vertical tab after the verb", "start\v\nframes\v2\v\n", true},
+        {"a carriage return inside a word", "start\nwa\rit 1\n", false},
+        {"a NUL byte", std::string("start\nwait\0 1\n", 14), false},
+        {"a byte beyond ASCII", "start\n\xff\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunResult r = runText(c.script);
+        if (c.valid) {
+            EXPECT_EQ(r.code, 0) << r.err;
+        } else {
+            expectLineError(r, c.script);
+            EXPECT_EQ(r.err.find('\0'), std::string::npos) << "an error shows unprintable bytes escaped";
+        }
+    }
+}
+
+TEST(RunnerTest, NumbersAreCheckedAgainstWhatTheCommandCanDo) {
+    const char* refused[] = {
+        "start\nframes 4294967295\n",  // far more frames than a run can hold
+        "start\nframes 5184001\n",     // more than a day of frames
+        "start\nframes -1\n",         "start\nframes 2.5\n",
+        "start\ntap 1e300 5\n",  // not a float
+        "start\ndown 5 -1000001\n",   "start\ndrag 0 0 0 2e6 1\n",
+        "start\nwait 1e300\n",        "start\nwait nan\n",
+        "start\nkey 100001\n",        "seed 4294967296\nstart\n",
+        "window 16385 100\n",         "answer Show_Level_call(2147483648) 1\n",
+    };
+    for (const char* script : refused) expectLineError(runText(script), script);
+
+    const char* accepted[] = {
+        "start\nframes 0\n",
+        "start\ntap -1000000 1000000\n",  // off the screen: the platform ignores it with a log line
+        "seed 4294967295\nstart\n",
+        "answer Show_Level_call(-2147483648) 1\n",
+    };
+    for (const char* script : accepted) EXPECT_EQ(runText(script).code, 0) << script;
+}
+
+TEST(RunnerTest, TheSeedOptionTakesOnlyAWholeNumberThatFits) {
+    for (const char* seed : {"-1", "4294967296", "12abc", "''", "0x10"})
+        EXPECT_NE(runProgram("", std::string("--seed ") + seed).code, 0) << seed;
+    EXPECT_EQ(runProgram("start\n", "--seed 4294967295").code, 0);
+}
+
+// Simulated seconds a valid script lets pass, to keep the fuzzed runs short.
+double simulatedSeconds(const headless::ParsedScript& script) {
+    double seconds = 0;
+    for (const auto& c : script.commands) {
+        if (c.verb == "wait" || c.verb == "drag") seconds += std::stod(c.words.back());
+        if (c.verb == "frames") seconds += std::stod(c.words[0]) / 60;
+    }
+    return seconds;
+}
+
+// Mutated scripts from a fixed seed: any bytes give a clean error naming a line of the script, or
+// a run that ends normally (the sanitizer build catches what a run may do wrong on the way).
+TEST(RunnerTest, MutatedScriptsGiveACleanErrorOrARun) {
+    const std::string base = std::string(kPlay) +
+                             "answer Show_Level_call(2) true,true\nbackground\nwait 0.5\nforeground\n"
+                             "down 10 10\nmove 20 20\nup 20 20\nreward earned\nframes 3\n";
+    const std::vector<std::string> oddBytes = {
+        "\r",   "\v",   "\f",          "\t", " ", "\n", "#", "(", ")", "-", ".", "e", "9", ",", std::string(1, '\0'),
+        "\xff", "\x80", "\xef\xbb\xbf"};
+    const std::vector<std::string> oddNumbers = {
+        "4294967295",           "-1", "1e300", "nan", "inf",        "0x10", "1e-300",
+        "99999999999999999999", "-0", "86401", "",    "2147483648", "0.5"};
+    std::mt19937 rng(20240611);
+    auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+    int ran = 0, refused = 0;
+    for (int i = 0; i < 400; ++i) {
+        std::string text = base;
+        for (int m = 0, n = 1 + static_cast<int>(pick(4)); m < n; ++m) {
+            const size_t at = pick(text.size() + 1);
+            switch (pick(5)) {
+                case 0:
+                    text.insert(at, oddBytes[pick(oddBytes.size())]);
+                    break;
+                case 1:
+                    if (at < text.size()) text.erase(at, 1 + pick(3));
+                    break;
+                case 2: {
+                    // A number of the script swapped for an odd one.
+                    const size_t digit = text.find_first_of("0123456789", at);
+                    if (digit == std::string::npos) break;
+                    const size_t end = text.find_first_not_of("0123456789.", digit);
+                    text.replace(digit, end - digit, oddNumbers[pick(oddNumbers.size())]);
+                    break;
+                }
+                case 3: {
+                    // A line repeated somewhere else.
+                    const size_t from = text.rfind('\n', at == 0 ? 0 : at - 1);
+                    const size_t lineStart = from == std::string::npos ? 0 : from + 1;
+                    const size_t lineEnd = text.find('\n', lineStart);
+                    const std::string line = text.substr(lineStart, lineEnd - lineStart + 1);
+                    text.insert(pick(text.size() + 1), line);
+                    break;
+                }
+                default:
+                    text.resize(at);
+                    break;
+            }
+        }
+        std::istringstream in(text);
+        headless::ParsedScript script = headless::parseScript(in, "test.script");
+        if (!script.error.empty()) {
+            ++refused;
+            EXPECT_EQ(script.error.rfind("test.script:", 0), 0u) << script.error;
+            EXPECT_TRUE(script.commands.empty());
+            continue;
+        }
+        if (simulatedSeconds(script) > 10) continue;
+        ++ran;
+        RunResult r = runText(text);
+        EXPECT_EQ(r.code, 0) << r.err << "\n" << text;
+    }
+    // Both outcomes occurred, so the mutations reach the parser's checks and the runs.
+    EXPECT_GT(ran, 0);
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace
