@@ -7,8 +7,9 @@
 
 #include "app/platform_entry.h"
 #include "engine/log.h"
+#include "headless/runner_java_side.h"
 #include "headless/script_runner.h"
-#include "runner_java_side.h"
+#include "services/java_side_setup.h"
 #include "shell/privacy_policy.h"
 
 namespace {
@@ -85,6 +86,6 @@ int main(int argc, char** argv) {
         Platform_Entry(nullptr);
         return App_Launch_Handle();
     };
-    wireRunnerJavaSide(hooks);
+    Declare_Bridge_Methods(headless::installRunnerJavaSide(hooks, Send_Reward_Callback));
     return headless::runScript(script, options, hooks, std::cout, std::cerr);
 }

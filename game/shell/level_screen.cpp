@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/replace_level.h"
 #include "engine/actions.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
@@ -13,7 +14,6 @@
 #include "engine/sprite.h"
 #include "services/bridge_class.h"
 #include "services/game_state.h"
-#include "services/replace_level.h"
 #include "shell/character_selection.h"
 
 using namespace engine;

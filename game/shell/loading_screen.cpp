@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/replace_level.h"
 #include "engine/actions.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
@@ -11,7 +12,6 @@
 #include "services/effects.h"
 #include "services/game_state.h"
 #include "services/promo_hub.h"
-#include "services/replace_level.h"
 #include "shell/main_screen.h"
 
 using namespace engine;

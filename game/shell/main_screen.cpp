@@ -36,9 +36,10 @@ bool MainScreen::init() {
     Config->Firebase_Init();
 
     // 3. The overlay: settings popup, back key and exit popup.
-    MS_STN = Setting_Panel::create();
-    if (!MS_STN) return false;
-    addChild(MS_STN, 3);
+    Setting_Panel* overlay = Setting_Panel::create();
+    if (!overlay) return false;
+    Overlay_Global.Bind(MS_STN, overlay);
+    addChild(overlay, 3);
 
     // 4. No banner here, and the title's music at full volume (the overlay set it to half).
     BridgeClass::Hide_Banner_Ad();

@@ -6,6 +6,9 @@
 #include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "services/scene_global.h"
+
+class Setting_Panel;
 
 class FIR_CONFIG;
 
@@ -41,4 +44,6 @@ private:
     void On_Touches_Began(const std::vector<engine::Touch*>& touches);
     void Play_Tap();
     void Privacy_Tap();
+
+    Scene_Global<Setting_Panel> Overlay_Global;
 };

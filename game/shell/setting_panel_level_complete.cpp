@@ -1,6 +1,7 @@
 // The second half of the overlay: how a level ends, the level-complete popup with its Level,
 // Replay and Next buttons, the Done button, the previous-level control and the ad pacing.
 #include "analytics/analytics.h"
+#include "app/replace_level.h"
 #include "engine/actions.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
@@ -8,7 +9,6 @@
 #include "services/effects.h"
 #include "services/game_state.h"
 #include "services/promo_hub.h"
-#include "services/replace_level.h"
 #include "shell/scene_starts.h"
 #include "shell/setting_panel.h"
 

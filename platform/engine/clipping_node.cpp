@@ -38,16 +38,16 @@ bool ClippingNode::showsPoint(Vec2 worldPoint) const {
     return inside != inverted_;
 }
 
-void ClippingNode::describe(Json& out) const {
+void ClippingNode::describe(NodeFields& out) const {
     std::string stencil;
     if (const auto* sprite = dynamic_cast<const Sprite*>(stencil_.get())) {
         stencil = sprite->getImageName();
     } else if (stencil_) {
         stencil = stencil_->typeName();
     }
-    out["stencil"] = stencil;
-    out["alphaThreshold"] = std::round(static_cast<double>(alphaThreshold_) * 1000.0) / 1000.0;
-    out["inverted"] = inverted_;
+    out.set("stencil", stencil);
+    out.set("alphaThreshold", std::round(static_cast<double>(alphaThreshold_) * 1000.0) / 1000.0);
+    out.set("inverted", inverted_);
 }
 
 }  // namespace engine

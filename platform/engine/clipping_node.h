@@ -26,7 +26,7 @@ public:
     bool showsPoint(Vec2 worldPoint) const;
 
     const char* typeName() const override { return "ClippingNode"; }
-    void describe(Json& out) const override;
+    void describe(NodeFields& out) const override;
 
 protected:
     ClippingNode() = default;

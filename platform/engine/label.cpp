@@ -65,10 +65,10 @@ void Label::refreshSize() {
                     static_cast<float>(lines) * kLineHeight * fontSize_ + pad};
 }
 
-void Label::describe(Json& out) const {
-    out["text"] = text_;
-    out["font"] = fontFile_;
-    out["size"] = fontSize_;
+void Label::describe(NodeFields& out) const {
+    out.set("text", text_);
+    out.set("font", fontFile_);
+    out.set("size", fontSize_);
 }
 
 }  // namespace engine

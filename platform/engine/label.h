@@ -35,7 +35,7 @@ public:
     int getOutlineWidth() const { return outlineWidth_; }
 
     const char* typeName() const override { return "Label"; }
-    void describe(Json& out) const override;
+    void describe(NodeFields& out) const override;
 
 protected:
     Label(const std::string& fontFile, float fontSize);

@@ -47,9 +47,9 @@ void MenuItemImage::activate() {
     callback(this);
 }
 
-void MenuItemImage::describe(Json& out) const {
-    out["image"] = normal_;
-    if (!enabled_) out["enabled"] = false;
+void MenuItemImage::describe(NodeFields& out) const {
+    out.set("image", normal_);
+    if (!enabled_) out.set("enabled", false);
 }
 
 // --- menu

@@ -35,7 +35,7 @@ public:
     void activate();
 
     const char* typeName() const override { return "MenuItemImage"; }
-    void describe(Json& out) const override;
+    void describe(NodeFields& out) const override;
 
 protected:
     MenuItemImage(const std::string& normal, const std::string& selected, const std::string& disabled,

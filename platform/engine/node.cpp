@@ -304,6 +304,6 @@ void Node::cleanup() {
     }
 }
 
-void Node::describe(Json&) const {}
+void Node::describe(NodeFields&) const {}
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/node_fields.h"
 #include "engine/ref.h"
-#include "engine/trace.h"
 
 namespace engine {
 
@@ -143,7 +143,7 @@ public:
     // --- introspection for traces, dumps and the desktop renderer
     virtual const char* typeName() const { return "Node"; }
     // Adds kind-specific fields to a dump entry (image, text, percent ...).
-    virtual void describe(Json& out) const;
+    virtual void describe(NodeFields& out) const;
 
     static constexpr unsigned kRepeatForever = 0xFFFFFFFFu;
 

@@ -9,9 +9,9 @@ namespace engine {
 
 NodeGrid* NodeGrid::create() { return autoreleased(new NodeGrid()); }
 
-void NodeGrid::describe(Json& out) const {
+void NodeGrid::describe(NodeFields& out) const {
     if (!effect_.active) return;
-    out["grid"] = effect_.kind;
+    out.set("grid", effect_.kind);
 }
 
 Waves* Waves::create(float duration, Size gridSize, unsigned waves, float amplitude, bool horizontal, bool vertical) {

@@ -28,7 +28,7 @@ public:
     void setGridEffect(const GridEffectState& effect) { effect_ = effect; }
 
     const char* typeName() const override { return "NodeGrid"; }
-    void describe(Json& out) const override;
+    void describe(NodeFields& out) const override;
 
 protected:
     NodeGrid() = default;

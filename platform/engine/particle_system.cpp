@@ -42,9 +42,9 @@ void ParticleSystem::update(float dt) {
     if (duration_ >= 0 && elapsed_ >= duration_) emitting_ = false;
 }
 
-void ParticleSystem::describe(Json& out) const {
-    out["plist"] = plist_;
-    out["active"] = emitting_;
+void ParticleSystem::describe(NodeFields& out) const {
+    out.set("plist", plist_);
+    out.set("active", emitting_);
 }
 
 }  // namespace engine

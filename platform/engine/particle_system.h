@@ -45,7 +45,7 @@ public:
 
     void update(float dt) override;
     const char* typeName() const override { return "ParticleSystem"; }
-    void describe(Json& out) const override;
+    void describe(NodeFields& out) const override;
 
 protected:
     explicit ParticleSystem(const std::string& plistName);

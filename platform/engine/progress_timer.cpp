@@ -45,10 +45,10 @@ Rect ProgressTimer::filledRect() const {
     return {(w - fw) * midpoint_.x, (h - fh) * midpoint_.y, fw, fh};
 }
 
-void ProgressTimer::describe(Json& out) const {
-    out["image"] = sprite_ ? sprite_->getImageName() : std::string();
-    out["percent"] = std::round(static_cast<double>(percent_) * 1000.0) / 1000.0;
-    out["bar"] = type_ == Type::Bar;
+void ProgressTimer::describe(NodeFields& out) const {
+    out.set("image", sprite_ ? sprite_->getImageName() : std::string());
+    out.set("percent", std::round(static_cast<double>(percent_) * 1000.0) / 1000.0);
+    out.set("bar", type_ == Type::Bar);
 }
 
 ProgressTo* ProgressTo::create(float duration, float percent) {

@@ -41,7 +41,7 @@ public:
     Rect filledRect() const;
 
     const char* typeName() const override { return "ProgressTimer"; }
-    void describe(Json& out) const override;
+    void describe(NodeFields& out) const override;
 
 protected:
     ProgressTimer() { anchor_ = {0.5f, 0.5f}; }

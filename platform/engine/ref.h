@@ -17,9 +17,6 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    // Hands one reference to the engine's autorelease pool.
-    void autorelease() const;
-
     void retain() const { ++count_; }
     void release() const {
         assert(count_ > 0);
@@ -31,8 +28,17 @@ protected:
     virtual ~Ref() = default;
 
 private:
+    template <class T>
+    friend T* autoreleased(T* object);
+    // Hands one reference to the engine's autorelease pool; only autoreleased() may, so that no
+    // object is pooled without the reference it hands over.
+    void autorelease() const;
+
     mutable int count_ = 0;
 };
+
+template <class T>
+T* autoreleased(T* object);
 
 template <class T>
 class RefPtr {

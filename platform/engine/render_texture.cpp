@@ -145,10 +145,10 @@ Color4B RenderTexture::colorAt(Vec2 p) const {
     return colors_[indexOf(cx, cy)];
 }
 
-void RenderTexture::describe(Json& out) const {
+void RenderTexture::describe(NodeFields& out) const {
     const float painted = paintedFraction(Rect{0, 0, contentSize_.width, contentSize_.height});
-    out["painted"] = std::round(static_cast<double>(painted) * 1000.0) / 1000.0;
-    out["draws"] = draws_;
+    out.set("painted", std::round(static_cast<double>(painted) * 1000.0) / 1000.0);
+    out.set("draws", draws_);
 }
 
 }  // namespace engine

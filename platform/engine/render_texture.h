@@ -63,7 +63,7 @@ public:
     Color4B colorAt(Vec2 texturePoint) const;
 
     const char* typeName() const override { return "RenderTexture"; }
-    void describe(Json& out) const override;
+    void describe(NodeFields& out) const override;
 
     // One output for every render texture; null detaches it.
     static void setOutput(RenderTextureOutput* output);

@@ -24,10 +24,10 @@ void Sprite::setTexture(const std::string& imageName) {
     contentSize_ = Engine::current().assets().requireImage(imageName).value_or(Size{0, 0});
 }
 
-void Sprite::describe(Json& out) const {
-    out["image"] = image_;
-    if (flippedX_) out["flipX"] = true;
-    if (flippedY_) out["flipY"] = true;
+void Sprite::describe(NodeFields& out) const {
+    out.set("image", image_);
+    if (flippedX_) out.set("flipX", true);
+    if (flippedY_) out.set("flipY", true);
 }
 
 }  // namespace engine

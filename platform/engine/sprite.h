@@ -27,7 +27,7 @@ public:
     BlendMode getBlendMode() const { return blend_; }
 
     const char* typeName() const override { return "Sprite"; }
-    void describe(Json& out) const override;
+    void describe(NodeFields& out) const override;
 
 protected:
     Sprite();

@@ -42,11 +42,11 @@ const std::string& Button::getShownImage() const {
     return normal_;
 }
 
-void Button::describe(Json& out) const {
+void Button::describe(NodeFields& out) const {
     Widget::describe(out);
-    out["image"] = normal_;
-    if (flippedX_) out["flipX"] = true;
-    if (flippedY_) out["flipY"] = true;
+    out.set("image", normal_);
+    if (flippedX_) out.set("flipX", true);
+    if (flippedY_) out.set("flipY", true);
 }
 
 }  // namespace engine

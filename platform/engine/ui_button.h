@@ -38,7 +38,7 @@ public:
     float getZoomScale() const { return zoomScale_; }
 
     const char* typeName() const override { return "Button"; }
-    void describe(Json& out) const override;
+    void describe(NodeFields& out) const override;
 
 protected:
     Button();

@@ -288,12 +288,12 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
     }
 }
 
-void ScrollView::describe(Json& out) const {
+void ScrollView::describe(NodeFields& out) const {
     Widget::describe(out);
     auto rounded = [](float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; };
-    if (movesX()) out["scrollX"] = rounded(getScrolledPercentHorizontal());
-    if (movesY()) out["scrollY"] = rounded(getScrolledPercentVertical());
-    out["scrolling"] = isScrolling();
+    if (movesX()) out.set("scrollX", rounded(getScrolledPercentHorizontal()));
+    if (movesY()) out.set("scrollY", rounded(getScrolledPercentVertical()));
+    out.set("scrolling", isScrolling());
 }
 
 }  // namespace engine

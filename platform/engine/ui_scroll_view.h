@@ -109,7 +109,7 @@ public:
 
     void update(float dt) override;
     const char* typeName() const override { return "ScrollView"; }
-    void describe(Json& out) const override;
+    void describe(NodeFields& out) const override;
 
 protected:
     ScrollView();

@@ -132,8 +132,8 @@ void Widget::cancelTouch() {
     emit(TouchEventType::Cancelled);
 }
 
-void Widget::describe(Json& out) const {
-    if (!enabled_) out["enabled"] = false;
+void Widget::describe(NodeFields& out) const {
+    if (!enabled_) out.set("enabled", false);
 }
 
 }  // namespace engine

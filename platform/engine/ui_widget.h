@@ -46,7 +46,7 @@ public:
     // Widgets that hide what lies outside their own rectangle (a clipping scroll view).
     virtual bool isClippingChildren() const { return false; }
 
-    void describe(Json& out) const override;
+    void describe(NodeFields& out) const override;
 
 protected:
     Widget();

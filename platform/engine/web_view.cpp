@@ -10,6 +10,6 @@ Rect WebView::getScreenRect() const {
     return transformRect(Rect{0, 0, contentSize_.width, contentSize_.height}, nodeToWorldTransform());
 }
 
-void WebView::describe(Json& out) const { out["url"] = url_; }
+void WebView::describe(NodeFields& out) const { out.set("url", url_); }
 
 }  // namespace engine

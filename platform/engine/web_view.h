@@ -20,7 +20,7 @@ public:
     Rect getScreenRect() const;
 
     const char* typeName() const override { return "WebView"; }
-    void describe(Json& out) const override;
+    void describe(NodeFields& out) const override;
 
 protected:
     WebView() { anchor_ = {0.5f, 0.5f}; }

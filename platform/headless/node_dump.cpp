@@ -1,12 +1,17 @@
 #include "headless/node_dump.h"
 
 #include <cmath>
+#include <variant>
 
 namespace headless {
 
 namespace {
 
 double rounded(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; }
+
+engine::Json toJson(const engine::NodeFields::Value& value) {
+    return std::visit([](const auto& v) { return engine::Json(v); }, value);
+}
 
 void walk(const engine::Node& node, std::vector<engine::Json>& out) {
     out.push_back(describeNode(node));
@@ -30,9 +35,9 @@ engine::Json describeNode(const engine::Node& node) {
     e["path"] = nodePath(node);
     e["type"] = node.typeName();
     e["image"] = "";
-    engine::Json extra = engine::Json::object();
+    engine::NodeFields extra;
     node.describe(extra);
-    if (extra.contains("image")) e["image"] = extra["image"];
+    if (const engine::NodeFields::Value* image = extra.find("image")) e["image"] = toJson(*image);
     const engine::Vec2 world =
         node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
     e["x"] = rounded(node.getPositionX());
@@ -51,7 +56,7 @@ engine::Json describeNode(const engine::Node& node) {
     e["z"] = node.getLocalZOrder();
     e["actions"] = node.getNumberOfRunningActions();
     for (const auto& [key, value] : extra.items()) {
-        if (key != "image") e[key] = value;
+        if (key != "image") e[key] = toJson(value);
     }
     return e;
 }

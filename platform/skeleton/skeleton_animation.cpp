@@ -151,9 +151,9 @@ size_t SkeletonAnimation::queuedCount(int track) const {
     return it == tracks_.end() ? 0 : it->second.queue.size();
 }
 
-void SkeletonAnimation::describe(engine::Json& out) const {
-    out["skeleton"] = json_;
-    out["animation"] = getCurrentAnimation(0);
+void SkeletonAnimation::describe(engine::NodeFields& out) const {
+    out.set("skeleton", json_);
+    out.set("animation", getCurrentAnimation(0));
 }
 
 }  // namespace skeleton

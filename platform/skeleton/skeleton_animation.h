@@ -50,7 +50,7 @@ public:
 
     void update(float dt) override;
     const char* typeName() const override { return "SkeletonAnimation"; }
-    void describe(engine::Json& out) const override;
+    void describe(engine::NodeFields& out) const override;
 
 protected:
     SkeletonAnimation(const std::string& jsonFile, const std::string& atlasFile, float scale);

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "app/replace_level.h"
 #include "bath_player.h"
 #include "menu_fixture.h"
-#include "services/replace_level.h"
 #include "shell/level_screen.h"
 
 // The harness's fingers and clock for the bath player.

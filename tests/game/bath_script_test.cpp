@@ -9,10 +9,11 @@
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "headless/runner_java_side.h"
 #include "headless/script_runner.h"
 #include "java_side_fixture.h"
-#include "runner_java_side.h"
 #include "services/game_state.h"
+#include "services/java_side_setup.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ protected:
             Platform_Entry(nullptr);
             return App_Launch_Handle();
         };
-        wireRunnerJavaSide(hooks);
+        Declare_Bridge_Methods(headless::installRunnerJavaSide(hooks, Send_Reward_Callback));
         options.assetsDir = PUPPY_ASSETS_DIR "/catalog";
     }
     bool levelComplete() const { return BV_STN && BV_STN->LC_Shown > 0 && PopupOpen; }
@@ -107,7 +108,7 @@ TEST_F(BathScriptTest, ARecordedPlayReplaysToTheSameEnd) {
         recorded = driver.script();
     }
     Reset_Game_State();
-    wireRunnerJavaSide(hooks);
+    Declare_Bridge_Methods(headless::installRunnerJavaSide(hooks, Send_Reward_Callback));
     std::istringstream in(recorded);
     headless::ParsedScript script = headless::parseScript(in, "recorded");
     ASSERT_TRUE(script.error.empty()) << script.error;

@@ -2,8 +2,8 @@
 
 #include "engine/actions.h"
 #include "engine/scene.h"
+#include "scenes/activity_frame.h"
 #include "services/hand_indication.h"
-#include "shell/activity_frame.h"
 #include "shell/setting_panel.h"
 
 // A two-step activity of the tests' own on the frame: drag the thumb onto the target box (step 0),

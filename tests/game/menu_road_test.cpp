@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "app/platform_entry.h"
+#include "headless/runner_java_side.h"
 #include "headless/script_runner.h"
 #include "java_side_fixture.h"
-#include "runner_java_side.h"
+#include "services/java_side_setup.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(MenuRoadTest, TheRunnerPlaysFromLoadingToALevelInTheConfiguredOrder) {
         Platform_Entry(nullptr);
         return App_Launch_Handle();
     };
-    wireRunnerJavaSide(hooks);
+    Declare_Bridge_Methods(headless::installRunnerJavaSide(hooks, Send_Reward_Callback));
     std::ostringstream traceOut, messages;
     ASSERT_EQ(headless::runScript(script, harness::defaultOptions(), hooks, traceOut, messages), 0) << messages.str();
 

@@ -1,7 +1,7 @@
 #include <string>
 
+#include "app/replace_level.h"
 #include "game_fixture.h"
-#include "services/replace_level.h"
 
 namespace {
 

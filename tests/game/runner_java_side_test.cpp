@@ -7,10 +7,11 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/view.h"
+#include "headless/runner_java_side.h"
 #include "headless/script_runner.h"
 #include "java_side_fixture.h"
-#include "runner_java_side.h"
 #include "services/bridge_class.h"
+#include "services/java_side_setup.h"
 #include "services/promo_hub_reward_listener.h"
 
 namespace {
@@ -60,7 +61,7 @@ protected:
         EXPECT_EQ(script.error, "");
         headless::RunnerHooks hooks;
         hooks.createApplication = [] { return std::make_unique<ProbeApp>(); };
-        wireRunnerJavaSide(hooks);
+        Declare_Bridge_Methods(headless::installRunnerJavaSide(hooks, Send_Reward_Callback));
         std::ostringstream traceOut, messages;
         EXPECT_EQ(headless::runScript(script, harness::defaultOptions(), hooks, traceOut, messages), 0)
             << messages.str();

@@ -16,10 +16,11 @@
 #include "engine/sprite.h"
 #include "engine/ui_button.h"
 #include "engine/ui_widget.h"
+#include "headless/runner_java_side.h"
 #include "headless/script_runner.h"
-#include "runner_java_side.h"
 #include "services/game_state.h"
 #include "services/hand_indication.h"
+#include "services/java_side_setup.h"
 #include "services/promo_hub.h"
 
 namespace {
@@ -80,7 +81,7 @@ private:
             Platform_Entry(nullptr);
             return App_Launch_Handle();
         };
-        wireRunnerJavaSide(hooks);
+        Declare_Bridge_Methods(headless::installRunnerJavaSide(hooks, Send_Reward_Callback));
         headless::Options base;
         base.assetsDir = PUPPY_ASSETS_DIR "/catalog";
         std::ostringstream trace, messages;

@@ -11,10 +11,11 @@
 #include "app/platform_entry.h"
 #include "engine/asset_catalog.h"
 #include "engine/log.h"
+#include "headless/runner_java_side.h"
 #include "headless/script_runner.h"
 #include "monkey.h"
-#include "runner_java_side.h"
 #include "services/game_state.h"
+#include "services/java_side_setup.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST(MonkeyRegressionTest, KeptScriptsPlayCleanly) {
             Platform_Entry(nullptr);
             return App_Launch_Handle();
         };
-        wireRunnerJavaSide(hooks);
+        Declare_Bridge_Methods(headless::installRunnerJavaSide(hooks, Send_Reward_Callback));
         bool clean = true;
         std::string missing;
         hooks.onStop = [&](headless::Platform& p) {

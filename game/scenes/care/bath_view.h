@@ -7,8 +7,8 @@
 #include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "scenes/activity_frame.h"
 #include "scenes/care/character_rig.h"
-#include "shell/activity_frame.h"
 
 // Level 1, the bath: the child fills the tub, puts the puppy in, mops the floor, plays music, adds
 // flowers and bubble bath, pops bubbles, soaps, showers, towels, adds three toys and a shower cap,

@@ -1,4 +1,4 @@
-#include "shell/activity_frame.h"
+#include "scenes/activity_frame.h"
 
 #include "engine/actions.h"
 #include "engine/audio_engine.h"

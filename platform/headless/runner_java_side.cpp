@@ -1,15 +1,15 @@
-#include "runner_java_side.h"
+#include "headless/runner_java_side.h"
 
 #include <memory>
 
 #include "java/bridge.h"
-#include "java/in_process_java_side.h"
-#include "services/java_side_setup.h"
 
-void wireRunnerJavaSide(headless::RunnerHooks& hooks) {
+namespace headless {
+
+java::InProcessJavaSide& installRunnerJavaSide(RunnerHooks& hooks,
+                                               std::function<bool(const std::string& kind)> sendReward) {
     auto owned = std::make_unique<java::InProcessJavaSide>();
     java::InProcessJavaSide* side = owned.get();
-    Declare_Bridge_Methods(*side);
     java::setJavaSide(std::move(owned));
     hooks.answer = [side](const std::string& method, std::optional<int> arg, const std::string& text) {
         if (arg) {
@@ -18,5 +18,10 @@ void wireRunnerJavaSide(headless::RunnerHooks& hooks) {
             side->answer(method, text);
         }
     };
-    hooks.reward = [](const std::string& kind) { Send_Reward_Callback(kind); };
+    hooks.reward = [send = std::move(sendReward)](const std::string& kind) {
+        if (send) send(kind);
+    };
+    return *side;
 }
+
+}  // namespace headless

@@ -1,4 +1,4 @@
-#include "services/replace_level.h"
+#include "app/replace_level.h"
 
 #include <iterator>
 
