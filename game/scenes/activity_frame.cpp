@@ -25,10 +25,10 @@ bool Activity_Frame::Begin_Frame(int direction, bool isPrint, Hand_Indication*& 
     IS_Print = isPrint;
 
     Hand_ = Hand_Indication::create();
-    handGlobal = Hand_;
+    Hand_Global_.Bind(handGlobal, Hand_);
     if (Hand_) addChild(Hand_, Frame.overlayZ);
     STN_ = Setting_Panel::create();
-    overlayGlobal = STN_;
+    STN_Global_.Bind(overlayGlobal, STN_);
     if (STN_) addChild(STN_, Frame.overlayZ);
 
     Praise_Gate = Sprite::create();
@@ -57,7 +57,7 @@ void Activity_Frame::Finish_Frame() {
     // The held tool passes under the hint layer and the overlay.
     Active_Tool = Sprite::create();
     Active_Tool->setAnchorPoint({0.5f, 0});
-    Active_Tool->setScale(Frame.toolScale);
+    Active_Tool->setScale(Tool_Scale);
     Active_Tool->setVisible(false);
     addChild(Active_Tool, 2);
 
@@ -72,31 +72,57 @@ void Activity_Frame::Finish_Frame() {
     // Scaled from the bottom edge, so the banner takes its room from the top.
     setAnchorPoint({0.5f, 0});
     scheduleUpdate();
-    scheduleOnce([this](float) { Enter_Effect(); }, Frame.enterEffectDelay, "Enter_Effect");
-    if (Frame.firstStepDelay)
-        scheduleOnce([this](float) { Tool_Entry_Exit(); }, *Frame.firstStepDelay, "Tool_Entry_Exit");
+    After(Frame.enterEffectDelay, &Activity_Frame::Enter_Effect);
+    if (Frame.firstStepDelay) After(*Frame.firstStepDelay, &Activity_Frame::Tool_Entry_Exit);
 }
 
 void Activity_Frame::update(float) { setScaleY(BridgeClass::scaleMyView()); }
 
 Vec2 Activity_Frame::To_Layer(Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
 
-// --- the step machine
-
-void Activity_Frame::Tool_Entry_Exit() {
-    const int old = Tool_Step;
-    Tool_Step = old + 1;
-    Step_Action(old);
+const Activity_Frame::Step& Activity_Frame::Current() const {
+    static const Step kNone;
+    if (Tool_Step < 0 || Tool_Step >= static_cast<int>(Steps.size())) return kNone;
+    return Steps[static_cast<size_t>(Tool_Step)];
 }
 
-// --- touches
+// The step machine
+
+void Activity_Frame::Tool_Entry_Exit() {
+    if (Tool_Step >= static_cast<int>(Steps.size())) return;
+    if (const Step& ending = Current(); ending.leave) ending.leave();
+    ++Tool_Step;
+    if (Tool_Step == static_cast<int>(Steps.size())) {
+        Steps_Done();
+        return;
+    }
+    if (const Step& next = Current(); next.enter) next.enter();
+}
+
+void Activity_Frame::Tool_Indication() {
+    Hide_Hints();
+    if (Hand_ && Current().pick_hint) Current().pick_hint();
+}
+
+void Activity_Frame::Tap_Indication() {
+    Hide_Hints();
+    if (Hand_ && Current().drop_hint) Current().drop_hint();
+}
+
+std::optional<Vec2> Activity_Frame::Guide_Aim() const {
+    if (!Current().aim) return std::nullopt;
+    return Current().aim();
+}
+
+// Touches
 
 bool Activity_Frame::onTouchBegan(Touch* touch) {
     Touch_Point = To_Layer(touch);
     if (PopupOpen || Tool_Busy) return true;
     if (Runs_Action(Active_Tool) || Runs_Action(Progress_Bar) || Runs_Action(Progress_Back) || Scene_Busy())
         return true;
-    Step_Touch_Began();
+    if (Current().began) Current().began();
+    Scene_Touch_Began();
     if (Tool_Busy) Held_Touch_ = touch->getId();
     return true;
 }
@@ -106,8 +132,13 @@ void Activity_Frame::onTouchMoved(Touch* touch) {
     if (Held_Touch_ && *Held_Touch_ != touch->getId()) return;
     Touch_Point = To_Layer(touch);
     if (!Tool_Busy) return;
-    Active_Tool->setPosition(Held_Tool_Position(Touch_Point));
-    Step_Drop_Test();
+    const Step& step = Current();
+    if (step.follow) {
+        step.follow(Touch_Point);
+    } else {
+        Active_Tool->setPosition(Touch_Point);
+    }
+    if (step.moved) step.moved();
 }
 
 void Activity_Frame::onTouchEnded(Touch* touch) {
@@ -116,18 +147,13 @@ void Activity_Frame::onTouchEnded(Touch* touch) {
     Touch_Point = To_Layer(touch);
     if (!Tool_Busy) return;
     Tool_End();
-    scheduleOnce([this](float) { Tool_Indication(); }, Frame.hintDelay, "Tool_Indication");
+    After(Frame.hintDelay, &Activity_Frame::Tool_Indication);
 }
 
-// --- picking up and letting go
+// Picking up and letting go
 
 void Activity_Frame::Click_Common_Action(Sprite* thumb, const std::string& imageName, Vec2 point) {
-    if (Hand_) {
-        Hand_->HideHand();
-        Hand_->HideRound1();
-        Hand_->HideRound2();
-        Hand_->HideArrow1();
-    }
+    Hide_Hints();
     Play_Sound(Frame.pickUpSound);
     Tool_Busy = true;
     Held_Thumb_ = thumb;
@@ -136,7 +162,7 @@ void Activity_Frame::Click_Common_Action(Sprite* thumb, const std::string& image
     Active_Tool->setOpacity(255);
     Active_Tool->setTexture(imageName);
     Active_Tool->setVisible(true);
-    Active_Tool->setScale(Frame.toolScale);
+    Active_Tool->setScale(Tool_Scale);
     Active_Tool->setAnchorPoint({0.5f, 0});
     Active_Tool->setPosition(point);
     Active_Tool->setFlippedX(false);
@@ -146,32 +172,28 @@ void Activity_Frame::Click_Common_Action(Sprite* thumb, const std::string& image
 
 void Activity_Frame::Tool_End() {
     Active_Tool->stopAllActions();
-    Sprite* thumb = Return_Thumb();
-    if (thumb) {
-        Vec2 home = thumb->getPosition();
-        if (thumb->getParent() != this && thumb->getParent()) {
-            Return_Point = convertToNodeSpace(thumb->getParent()->convertToWorldSpace(thumb->getPosition()));
-            home = Return_Point;
+    const Step& step = Current();
+    if (step.released) step.released();
+    if (Sprite* home = step.home ? step.home : Held_Thumb_) {
+        Vec2 to = home->getPosition();
+        if (home->getParent() != this && home->getParent()) {
+            Return_Point = Position_In(this, home);
+            to = Return_Point;
         }
         Play_Sound("Tool_Exit.mp3");
         if (Frame.flyBackHold > 0)
-            Active_Tool->runAction(Sequence::create(MoveTo::create(Frame.flyBackTime, home), Hide::create(),
+            Active_Tool->runAction(Sequence::create(MoveTo::create(Frame.flyBackTime, to), Hide::create(),
                                                     DelayTime::create(Frame.flyBackHold)));
         else
-            Active_Tool->runAction(Sequence::create(MoveTo::create(Frame.flyBackTime, home), Hide::create()));
-        thumb->runAction(Sequence::create(DelayTime::create(Frame.flyBackTime), Show::create()));
+            Active_Tool->runAction(Sequence::create(MoveTo::create(Frame.flyBackTime, to), Hide::create()));
+        home->runAction(Sequence::create(DelayTime::create(Frame.flyBackTime), Show::create()));
     }
     Reset_Began();
 }
 
 void Activity_Frame::Reset_Began() {
     for (ParticleSystem* p : Tool_Particle) p->stopSystem();
-    if (Hand_) {
-        Hand_->HideHand();
-        Hand_->HideRound1();
-        Hand_->HideRound2();
-        Hand_->HideArrow1();
-    }
+    Hide_Hints();
     if (Background) Background->stopAllActions();
     AudioEngine::getInstance()->stopEffect(Tool_Sound_Id);
     if (STN_) STN_->Show_All_Btn();
@@ -188,20 +210,20 @@ bool Activity_Frame::Play_Gated_Sound(const std::string& file, float length) {
     return true;
 }
 
-// --- swapping tools and the bar
+// Swapping tools and the bar
 
-void Activity_Frame::Commom_Tool_Done(Node* oldTool, Node* newTool) {
+void Activity_Frame::Commom_Tool_Done(Node* oldTool, Node* newTool, const Tool_Swap& swap) {
     Play_Sound("Tool_Exit.mp3");
-    Active_Tool->runAction(EaseBackIn::create(MoveBy::create(0.5f, {Frame.toolMove, 0})));
+    Active_Tool->runAction(EaseBackIn::create(MoveBy::create(0.5f, {swap.toolMove, 0})));
     if (oldTool)
-        oldTool->runAction(Sequence::create(DelayTime::create(Frame.oldDelay),
-                                            EaseBackIn::create(MoveBy::create(0.5f, {Frame.shelfSlide, 0})),
+        oldTool->runAction(Sequence::create(DelayTime::create(swap.oldDelay),
+                                            EaseBackIn::create(MoveBy::create(0.5f, {swap.shelfSlide, 0})),
                                             Hide::create(), CallFunc::create([] {})));
     if (newTool)
-        newTool->runAction(Sequence::create(DelayTime::create(Frame.newDelay), Show::create(),
+        newTool->runAction(Sequence::create(DelayTime::create(swap.newDelay), Show::create(),
                                             CallFunc::create([] { Play_Sound("Tool_Exit.mp3"); }),
-                                            EaseBackOut::create(MoveBy::create(0.5f, {-Frame.shelfSlide, 0}))));
-    scheduleOnce([this](float) { Tool_Indication(); }, Frame.hintAfterSwap, "Tool_Indication");
+                                            EaseBackOut::create(MoveBy::create(0.5f, {-swap.shelfSlide, 0}))));
+    After(swap.hintAfter, &Activity_Frame::Tool_Indication);
 }
 
 void Activity_Frame::Progress_Entry_Exit() {
@@ -219,7 +241,66 @@ void Activity_Frame::Progress_Entry_Exit() {
     }
 }
 
-// --- praise and the end
+// Shared step patterns
+
+void Activity_Frame::Hide_Hints() {
+    if (!Hand_) return;
+    Hand_->HideHand();
+    Hand_->HideRound1();
+    Hand_->HideRound2();
+    Hand_->HideArrow1();
+}
+
+void Activity_Frame::Blink_At(Vec2 point, int angle, float scale) {
+    if (Hand_) Hand_->Blink(point, angle, 0, scale, -1);
+}
+
+void Activity_Frame::Slide_In(Node* tool, float delay, Vec2 by) {
+    tool->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([] { Play_Sound("Tool_Exit.mp3"); }),
+                                     Show::create(), EaseBackOut::create(MoveBy::create(1, by))));
+}
+
+void Activity_Frame::Slide_Out(Node* tool, float delay, Vec2 by) {
+    tool->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([] { Play_Sound("Tool_Exit.mp3"); }),
+                                     EaseBackIn::create(MoveBy::create(1, by)), Hide::create()));
+}
+
+void Activity_Frame::Open_Bar_Once(Node* tool) {
+    if (tool->getTag() != -1) return;
+    Progress_Entry_Exit();
+    tool->setTag(1);
+}
+
+bool Activity_Frame::Bar_Moving() const { return Runs_Action(Progress_Bar); }
+
+void Activity_Frame::Bar_Add(float percent, float seconds) {
+    Progress_Bar->runAction(ProgressTo::create(seconds, Progress_Bar->getPercentage() + percent));
+}
+
+Sprite* Activity_Frame::Spot_Under(std::span<Sprite* const> spots, int state, const Rect& brush) const {
+    for (Sprite* spot : spots) {
+        if (spot->getTag() == state && Box_In(this, spot).intersectsRect(brush)) return spot;
+    }
+    return nullptr;
+}
+
+Vec2 Activity_Frame::Aim_Brush_At(const Node* spot, const Rect& brush) const {
+    const Vec2 brushCentre{brush.midX(), brush.midY()};
+    return convertToWorldSpace(Position_In(this, spot) - (brushCentre - Touch_Point));
+}
+
+void Activity_Frame::Pour(Vec2 spout, float tilt, Action* pouring, Action* done, Action* after) {
+    std::vector<RefPtr<Action>> steps;
+    steps.emplace_back(MoveTo::create(0.3f, spout));
+    steps.emplace_back(RotateBy::create(0.2f, -tilt));
+    steps.emplace_back(pouring);
+    steps.emplace_back(RotateBy::create(0.2f, tilt));
+    steps.emplace_back(done);
+    if (after) steps.emplace_back(after);
+    Active_Tool->runAction(Sequence::create(std::move(steps)));
+}
+
+// Praise and the end
 
 void Activity_Frame::Tool_Done_Particle(Vec2 point) {
     if (!Frame.praiseGated) {
@@ -229,7 +310,6 @@ void Activity_Frame::Tool_Done_Particle(Vec2 point) {
         Praise_Gate->runAction(Sequence::create(DelayTime::create(Frame.praiseGateTime)));
     }
     Particle(this, point, 0.1f, false, 2);
-    Praise_Reaction();
 }
 
 void Activity_Frame::View_Done() {
@@ -237,7 +317,7 @@ void Activity_Frame::View_Done() {
     if (STN_) STN_->Icon_Hide();
     Particle(this, {320, 568}, 0.2f, true, 1);
     if (Frame.isSubScene) {
-        scheduleOnce([this](float) { Finish_Sub_Scene(); }, 2.0f, "Finish_Sub_Scene");
+        After(2.0f, &Activity_Frame::Finish_Sub_Scene);
         return;
     }
     if (STN_) {

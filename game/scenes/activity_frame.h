@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstring>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,19 +13,64 @@
 #include "engine/progress_timer.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "scenes/play_guide.h"
+#include "scenes/scene_kit.h"
+#include "services/scene_global.h"
 
 class Hand_Indication;
 class Setting_Panel;
 
-// The frame every step-driven activity scene builds on: the hint layer and the overlay, a step
-// machine, one held-tool sprite that follows the finger, a vertical progress bar, and the common
-// ways to pick a tool up, send it back, swap tools, praise and end the scene.
+// How Commom_Tool_Done swaps the held tool and the shelf's tools.
+struct Tool_Swap {
+    float toolMove = -1200;    // the held tool leaves by this much in x
+    float oldDelay = 0.2f;     // the shelf tool that was used leaves after this
+    float shelfSlide = -1000;  // by this much in x (the new one comes in by as much the other way)
+    float newDelay = 0.7f;     // the next tool comes in after this
+    float hintAfter = 1.21f;   // and its hint shows after this
+};
+
+// The frame every step-driven activity scene builds on: the hint layer and the overlay, a table of
+// steps played one after another, one held-tool sprite that follows the finger, a vertical progress
+// bar, and the common ways to pick a tool up, send it back, swap tools, praise and end the scene.
 //
-// A scene derives from it, keeps its own values in `Frame` (the defaults are the common ones),
-// builds in its initialisation between Begin_Frame and Finish_Frame, and supplies its step table
-// (Step_Action), its hints and its touch handling.
-class Activity_Frame : public engine::Layer {
+// A scene derives from it and builds in its initialisation, between Begin_Frame and Finish_Frame: the
+// room first, then its rows in `Steps`, one per step in the order the child plays them. Each row holds
+// everything its step does (see Step); the frame's step machine, hints, touch gates and fly-back look
+// the current row up, so a scene never switches on the step number.
+//
+// Capturing `this`: actions and timers that call back into the scene are run on the scene's own nodes
+// (its layer, its sprites), so they stop when the scene's nodes go and can never outlive it. Never hand
+// a callback that captures the scene to anything else (another scene's node, a service, a global).
+class Activity_Frame : public engine::Layer, public Play_Guide {
 public:
+    // One step of the activity, everything it does in one place. Every member may be left empty.
+    struct Step {
+        // As the step begins: its tools come in, its bar opens, its first hint is scheduled.
+        std::function<void()> enter{};
+        // The hint that shows what to pick up or tap (shown by Tool_Indication; the hand is hidden first).
+        std::function<void()> pick_hint{};
+        // The hint once a tool is held (shown by Tap_Indication; the hand is hidden first).
+        std::function<void()> drop_hint{};
+        // A touch that got past the frame's gates: whether it hit the step's tool, and the pick-up.
+        std::function<void()> began{};
+        // A move while a tool is held: where the held thing goes. By default the held tool follows
+        // the finger.
+        std::function<void(engine::Vec2 touch)> follow{};
+        // What a move does after `follow`: the step's drop test, its rubbing or sweeping.
+        std::function<void()> moved{};
+        // A release before the step is done, or the end of the holding in a step's own code (Tool_End):
+        // what happens before the held tool flies home (a puppy glides back instead, a shower rises).
+        std::function<void()> released{};
+        // Where a released tool flies back to and shows again; by default the thumbnail it was picked
+        // up from, if any (none: nothing flies).
+        engine::Sprite* home = nullptr;
+        // As the step ends, before the next one begins: its tools leave, its bar closes.
+        std::function<void()> leave{};
+        // For whoever plays by the hints: where the finger should go next when the hint alone does not
+        // say (the next spot to treat, the next bubble to pop), in design space.
+        std::function<std::optional<engine::Vec2>()> aim{};
+    };
+
     // --- members every activity scene has, under these names
     engine::Sprite* Background = nullptr;
     engine::Sprite* Active_Tool = nullptr;
@@ -35,33 +83,67 @@ public:
     engine::Vec2 Touch_Point{0, 0};
     engine::Node* Praise_Gate = nullptr;
     std::vector<engine::ParticleSystem*> Tool_Particle;
+    // The scale a tool is held at (the frame sets it on every pick-up).
+    float Tool_Scale = 0.6f;
 
-    // --- the frame's methods
-    // The step machine: Tool_Step grows first, then the step that ended acts (Step_Action).
+    // --- the step machine and what steps share
+    // One step further: the step that ended leaves, the next one enters; past the last row the scene's
+    // Steps_Done runs.
     void Tool_Entry_Exit();
     void Click_Common_Action(engine::Sprite* thumb, const std::string& imageName, engine::Vec2 point);
     void Tool_End();
     void Reset_Began();
-    void Commom_Tool_Done(engine::Node* oldTool, engine::Node* newTool);
+    void Commom_Tool_Done(engine::Node* oldTool, engine::Node* newTool, const Tool_Swap& swap = {});
     void Progress_Entry_Exit();
     void Tool_Done_Particle(engine::Vec2 point);
     void View_Done();
+    // The current step's pick-up hint and its drop hint.
+    void Tool_Indication();
+    void Tap_Indication();
     // Plays a one-shot tool sound unless the gate node still runs the previous one's delay.
     bool Play_Gated_Sound(const std::string& file, float length);
+
+    // --- shared step patterns
+    void Hide_Hints();
+    // The common hint on a point: the hand blinks there until hidden.
+    void Blink_At(engine::Vec2 point, int angle, float scale = 0.6f);
+    // A tool slides in from the side by `by` (or out, and hides), `delay` seconds from now.
+    void Slide_In(engine::Node* tool, float delay, engine::Vec2 by);
+    void Slide_Out(engine::Node* tool, float delay, engine::Vec2 by);
+    // The bar opens the first time the tool is picked up: its tag goes from -1 to 1.
+    void Open_Bar_Once(engine::Node* tool);
+    bool Bar_Moving() const;
+    // The bar grows by `percent` over `seconds`.
+    void Bar_Add(float percent, float seconds);
+    // The first of `spots` tagged `state` whose box (in this layer) meets `brush`; null when none.
+    engine::Sprite* Spot_Under(std::span<engine::Sprite* const> spots, int state, const engine::Rect& brush) const;
+    // Where the finger goes so that the held tool's `brush` centre lands on `spot`, in design space.
+    engine::Vec2 Aim_Brush_At(const engine::Node* spot, const engine::Rect& brush) const;
+    // A held tool tips over `spout`: it moves there, tilts by `tilt` degrees, runs `pouring`, tilts back
+    // and runs `done`, then `after` if given.
+    void Pour(engine::Vec2 spout, float tilt, engine::Action* pouring, engine::Action* done,
+              engine::Action* after = nullptr);
 
     Hand_Indication* Hint() const { return Hand_; }
     Setting_Panel* Overlay() const { return STN_; }
     // The thumbnail the held tool came from, until it is released.
     engine::Sprite* Held_Thumb() const { return Held_Thumb_; }
 
+    // --- what a player by the hints reads
+    Hand_Indication* Guide_Hint() const override { return Hand_; }
+    Setting_Panel* Guide_Overlay() const override { return STN_; }
+    int Guide_Step() const override { return Tool_Step; }
+    bool Guide_Holding() const override { return Tool_Busy; }
+    bool Guide_Settling() const override { return Bar_Moving(); }
+    std::optional<engine::Vec2> Guide_Aim() const override;
+
 protected:
-    // Each scene's own values for the frame.
+    // Each scene's own values for what the frame does the same way everywhere.
     struct Frame_Settings {
         int overlayZ = 3;
         float enterEffectDelay = 0.5f;
         std::optional<float> firstStepDelay = 1.0f;  // none: the scene starts its steps itself
         std::string pickUpSound = "Button_Press.mp3";
-        float toolScale = 0.6f;
         float flyBackTime = 0.3f;
         float flyBackHold = 0;  // a delay after the hide that keeps touches away a little longer
         float hintDelay = 0.3f;
@@ -72,44 +154,50 @@ protected:
         engine::Vec2 progressOpen{620, 568};
         float progressSlide = 1000;  // parked this far to the right of its open place (negative: left)
         bool progressRotated = true;
-        // Commom_Tool_Done: held tool moves by toolMove; the old shelf tool leaves after oldDelay by
-        // shelfSlide; the new one comes in after newDelay; the next hint after hintAfterSwap.
-        float toolMove = -1200, oldDelay = 0.2f, shelfSlide = -1000, newDelay = 0.7f, hintAfterSwap = 1.21f;
         bool isSubScene = false;
     };
     Frame_Settings Frame;
+    // The scene's steps, in the order they are played.
+    std::vector<Step> Steps;
 
     Activity_Frame() = default;
     ~Activity_Frame() override;
 
-    // The start of the initialisation: Direction, IS_Print, the hint layer and the overlay (kept
-    // in the scene's two globals as well), and the praise gate.
+    // The start of the initialisation: Direction, IS_Print, the hint layer and the overlay (kept in the
+    // scene's two globals as well, until the scene goes), and the praise gate.
     bool Begin_Frame(int direction, bool isPrint, Hand_Indication*& handGlobal, Setting_Panel*& overlayGlobal);
     // The end of it: progress bar, held tool, touch listener, anchor, update and the first calls.
     void Finish_Frame();
 
-    // --- what each scene supplies
+    // --- what each scene may add
     virtual void Enter_Effect() {}
-    // Acts on the step that just ended (-1: the start).
-    virtual void Step_Action(int old) = 0;
-    virtual void Tool_Indication() {}
-    virtual void Tap_Indication() {}
-    // A touch that got past the frame's gates: the scene tests what was touched.
-    virtual void Step_Touch_Began() {}
-    // Where the held tool goes while the finger moves (the step's offset or clamp).
-    virtual engine::Vec2 Held_Tool_Position(engine::Vec2 touch) { return touch; }
-    // The step's drop test, run on every move while a tool is held.
-    virtual void Step_Drop_Test() {}
-    // The thumbnail (or point) the held tool flies back to; by default the one it was picked from.
-    virtual engine::Sprite* Return_Thumb() { return Held_Thumb_; }
+    // After the last step has left.
+    virtual void Steps_Done() {}
+    // A touch that got past the frame's gates, after the step's own `began`, in every step.
+    virtual void Scene_Touch_Began() {}
     // Nodes besides the held tool and the bar whose running slide blocks touches.
     virtual bool Scene_Busy() const { return false; }
     // What a pushed sub-scene does 2 s after its end (pop or replace itself).
     virtual void Finish_Sub_Scene() {}
-    // The scene's own reaction to a praise (a bark, a jump).
-    virtual void Praise_Reaction() {}
-    // Restarts after a release, such as the puppy's idle loops.
+    // Restarts after every release, such as the puppy's idle loops.
     virtual void After_Reset() {}
+
+    // Runs a method of the scene once, `seconds` from now. The method is the timer's key: asking again
+    // while one is pending keeps the pending one and its due time.
+    template <class S>
+    void After(float seconds, void (S::*method)()) {
+        scheduleOnce([this, method](float) { (static_cast<S*>(this)->*method)(); }, seconds, Timer_Key(method));
+    }
+    // Runs a method every `interval` seconds, the first time after `delay`, until cancelled.
+    template <class S>
+    void Every(float interval, float delay, void (S::*method)()) {
+        schedule([this, method](float) { (static_cast<S*>(this)->*method)(); }, interval, engine::Node::kRepeatForever,
+                 delay, Timer_Key(method));
+    }
+    template <class S>
+    void Cancel(void (S::*method)()) {
+        unschedule(Timer_Key(method));
+    }
 
     // --- touch handlers
     virtual bool onTouchBegan(engine::Touch* touch);
@@ -119,10 +207,21 @@ protected:
     void update(float dt) override;
 
     engine::Vec2 To_Layer(engine::Touch* touch) const;
+    // The current step's row; an empty one before the first step and after the last.
+    const Step& Current() const;
 
 private:
+    template <class M>
+    static std::string Timer_Key(M method) {
+        std::string key(sizeof method, '\0');
+        std::memcpy(key.data(), &method, sizeof method);
+        return key;
+    }
+
     Hand_Indication* Hand_ = nullptr;
     Setting_Panel* STN_ = nullptr;
+    Scene_Global<Hand_Indication> Hand_Global_;
+    Scene_Global<Setting_Panel> STN_Global_;
     engine::Sprite* Held_Thumb_ = nullptr;
     std::optional<int> Held_Touch_;
 };

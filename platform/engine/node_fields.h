@@ -21,8 +21,7 @@ public:
     void set(std::string_view name, const char* value) { put(name, std::string(value)); }
     void set(std::string_view name, bool value) { put(name, value); }
     template <std::integral I>
-        requires(!std::same_as<I, bool>)
-    void set(std::string_view name, I value) {
+    requires(!std::same_as<I, bool>) void set(std::string_view name, I value) {
         put(name, static_cast<std::int64_t>(value));
     }
     template <std::floating_point F>

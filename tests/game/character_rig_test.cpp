@@ -21,7 +21,7 @@ protected:
         Character_Rig rig;
         Rig_Variant variant;
         variant.eyes = Character_Layout(characterNo);
-        Character_Create(rig, layer, 0, {320, 100}, 1, variant, characterNo);
+        rig.Character_Create(layer, 0, {320, 100}, 1, variant, characterNo);
         return rig;
     }
     std::unique_ptr<harness::Harness> h;
@@ -68,13 +68,13 @@ TEST_F(CharacterRigTest, ABarkIsADogSoundWithTheMouthMovingThenSixteenSecondsOfR
     std::set<std::string> sounds;
     for (int bark = 0; bark < 12; ++bark) {
         size_t at = h->mark();
-        Mouth_Action(rig, 2);
+        rig.Mouth_Action();
         const auto played = h->soundsPlayed(at);
         ASSERT_EQ(played.size(), 1u);
         sounds.insert(played.front());
         h->wait(5);
         at = h->mark();
-        Mouth_Action(rig, 2);  // still resting
+        rig.Mouth_Action();  // still resting
         EXPECT_TRUE(h->soundsPlayed(at).empty());
         h->wait(12.1);  // 17.1 s after the bark
     }
@@ -87,7 +87,7 @@ TEST_F(CharacterRigTest, ABarkIsADogSoundWithTheMouthMovingThenSixteenSecondsOfR
 
 TEST_F(CharacterRigTest, TheIdleLoopsBreatheWagAndBlinkAndStartingThemAgainDoesNotDoubleTheBlink) {
     Character_Rig rig = build(1);
-    Character_Animation(rig);
+    rig.Character_Animation();
     h->wait(1);
     EXPECT_NEAR(rig.Character_Body->getScaleY(), 1.02f, 1e-3);
     EXPECT_NEAR(rig.Character_Tail->getRotation(), 45, 0.5);
@@ -95,7 +95,7 @@ TEST_F(CharacterRigTest, TheIdleLoopsBreatheWagAndBlinkAndStartingThemAgainDoesN
     h->wait(1);
     EXPECT_NEAR(rig.Character_Body->getScaleY(), 1, 1e-3);
     EXPECT_NEAR(rig.Character_Tail->getRotation(), 0, 0.5);
-    Character_Animation(rig);
+    rig.Character_Animation();
     EXPECT_EQ(rig.Character_Eyeblink->getNumberOfRunningActions(), 1);
     // Shut for 0.3 s of every 3.3 s.
     int shut = 0;
@@ -108,17 +108,17 @@ TEST_F(CharacterRigTest, TheIdleLoopsBreatheWagAndBlinkAndStartingThemAgainDoesN
 
 TEST_F(CharacterRigTest, MovingTheBodyToAnotherParentKeepsItAndStopsWhatRunsOnIt) {
     Character_Rig rig = build(1);
-    Character_Animation(rig);
+    rig.Character_Animation();
     engine::Sprite* holder = engine::Sprite::create("BV_Bath_Tub_Back.png");
     layer->addChild(holder);
-    Move_Character_Body(rig, holder, 0);
+    rig.Move_Character_Body(holder, 0);
     h->frames(2);  // a freed body would be gone after the frame's release
     EXPECT_EQ(rig.Character_Body->getParent(), holder);
     for (engine::Node* part :
          {static_cast<engine::Node*>(rig.Character_Body), static_cast<engine::Node*>(rig.Character_Tail),
           static_cast<engine::Node*>(rig.Character_Ear), static_cast<engine::Node*>(rig.Character_Eyeblink)})
         EXPECT_EQ(part->getNumberOfRunningActions(), 0);
-    Character_Animation(rig);
+    rig.Character_Animation();
     EXPECT_EQ(rig.Character_Tail->getNumberOfRunningActions(), 1);
 }
 

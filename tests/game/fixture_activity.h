@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/actions.h"
+#include "engine/director.h"
 #include "engine/scene.h"
 #include "scenes/activity_frame.h"
 #include "services/hand_indication.h"
 #include "shell/setting_panel.h"
 
 // A two-step activity of the tests' own on the frame: drag the thumb onto the target box (step 0),
-// then the scene ends (step 1). It plays like a level: overlay, hints, a progress bar and praise.
+// then the scene ends. It plays like a level: overlay, hints, a progress bar and praise.
 class Fixture_View : public Activity_Frame {
 public:
     static inline Hand_Indication* Hand = nullptr;
@@ -39,22 +40,28 @@ protected:
         Thumb->setPosition(kThumbAt);
         addChild(Thumb);
         Finish_Frame();
+        Steps = {{
+            .enter =
+                [this] {
+                    ++Steps_Seen;
+                    Tool_Indication();
+                },
+            .pick_hint =
+                [this] {
+                    Hint()->OneWayMove(kThumbAt, {360, 560}, 0, 0, 1, -1);
+                },
+            .began =
+                [this] {
+                    if (Thumb->isVisible() && Thumb->getBoundingBox().containsPoint(Touch_Point))
+                        Click_Common_Action(Thumb, "BT_OFF.png", Touch_Point);
+                },
+            .moved = [this] { Drop_Test(); },
+            .leave = [this] { ++Steps_Seen; },
+        }};
         return true;
     }
 
-    void Step_Action(int old) override {
-        ++Steps_Seen;
-        if (old == -1) Tool_Indication();
-        if (old == 0) View_Done();
-    }
-    void Tool_Indication() override {
-        if (Tool_Step == 0) Hint()->OneWayMove(kThumbAt, {360, 560}, 0, 0, 1, -1);
-    }
-    void Step_Touch_Began() override {
-        if (Tool_Step == 0 && Thumb->isVisible() && Thumb->getBoundingBox().containsPoint(Touch_Point))
-            Click_Common_Action(Thumb, "BT_OFF.png", Touch_Point);
-    }
-    void Step_Drop_Test() override {
+    void Drop_Test() {
         if (!kTarget.containsPoint(Active_Tool->getPosition())) return;
         Active_Tool->setVisible(false);
         Reset_Began();
@@ -63,6 +70,7 @@ protected:
         runAction(engine::Sequence::create(engine::DelayTime::create(1),
                                            engine::CallFunc::create([this] { Tool_Entry_Exit(); })));
     }
+    void Steps_Done() override { View_Done(); }
     void Finish_Sub_Scene() override {
         ++Sub_Scene_Finished;
         engine::Director::getInstance()->popScene();

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <functional>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/label.h"
 #include "engine/particle_system.h"
@@ -13,10 +15,10 @@
 // Level 1, the bath: the child fills the tub, puts the puppy in, mops the floor, plays music, adds
 // flowers and bubble bath, pops bubbles, soaps, showers, towels, adds three toys and a shower cap,
 // shampoos, rubs, rinses, dries, lifts the puppy out, powders it and puts a diaper on; the puppy
-// jumps three times and the level completes. Twenty-one steps (0 to 20) on the activity frame.
+// jumps three times and the level completes.
 //
-// The step handlers live in bath_view_steps_0_9.cpp and bath_view_steps_10_20.cpp; the build, the
-// step machine, the hints and the touch dispatch in bath_view.cpp.
+// bath_view.cpp builds the room, bath_view_puppy.cpp the puppy and what it wears, and
+// bath_view_steps.cpp holds the steps, one block each, in the order the child plays them.
 class Bath_View : public Activity_Frame {
 public:
     static engine::Scene* createScene();
@@ -24,13 +26,136 @@ public:
 
     static constexpr int kSpots = 37;
 
-    // --- the room
+    // What the washing leaves on the puppy, for whoever checks the level's end.
+    engine::Sprite* Foam_Spot[kSpots] = {};
+    engine::Sprite* Water_Drop[kSpots] = {};
+    engine::Sprite* Shampoo_Bubble[kSpots] = {};
+    engine::Sprite* Diaper_Use = nullptr;
+    engine::Sprite* Tap_Switch = nullptr;
+    engine::Sprite* Tub_Back = nullptr;
+    engine::Sprite* Tub_Water_Front = nullptr;
+    engine::Sprite* Shower = nullptr;
+    engine::Layer* Bubble_Layer = nullptr;
+    Character_Rig Rig;
+    engine::Vec2 Character_Home{507, 0};
+    engine::Vec2 Shower_Home{320, 1260};
+    int Bubble_Count = 0, Bubble_Pop_Count = 0;
+
+protected:
+    template <class L>
+    friend engine::Scene* Create_Scene();
+    Bath_View();
+    bool init();
+
+    // The room
+    void Bath_Tub_Create();
+    void Shelf_Create();
+    void Tool_Particles_Create();
+    void Water_INIT_Action();
+    void Plate_IN_Out();
+
+    // The puppy
+    void Character_Create();
+    void Foam_Position_Method();
+    void Mouth_Action();
+    // Whether the touch lies on the body (its box in its parent's space) or on its face.
+    bool Touches_Puppy() const;
+    void Shut_Eyes();
+    void Rock_Face();
+    void Start_Dripping(engine::Sprite* drop);
+
+    // The steps, in the order they are played
+    void Build_Steps();
+    Step Tap_Step();
+    void Bath_Tap_Action();
+    Step Into_The_Tub_Step();
+    void Character_Pick(int fromTag);
+    void Character_TO_TUB();
+    Step Mop_Step();
+    void Mob_Click();
+    void Mob_Action();
+    Step Speaker_Step();
+    void Speaker_Action();
+    Step Flowers_Step();
+    void Flower_Plate_Click();
+    void Flower_Plate_Action();
+    Step Bubble_Bath_Step();
+    void Soap_Bottle_Click();
+    void Soap_Bottle_Action();
+    Step Bubbles_Step();
+    void Bubble_Create();
+    void Bubble_Blast_Action();
+    std::optional<engine::Vec2> Next_Bubble() const;
+    Step Soap_Step();
+    void Soap_Click();
+    void Soap_Action();
+    Step Shower_Step();
+    void Shower_Click(int fromTag, int toTag);
+    void Shower_Follow(engine::Vec2 touch);
+    bool Shower_Over_Puppy() const;
+    void Shower_Action();
+    std::optional<engine::Vec2> Shower_Aim() const;
+    Step Towel_Step();
+    void Towel_Click();
+    void Towel_Action();
+    Step Plate_Step(const std::string& image);
+    Step Toy_Step(int toy);
+    Step Shower_Cap_Step();
+    void Plate_Click(const std::string& image);
+    void Toy_Action(int toy);
+    void Shower_Cap_Action();
+    Step Shampoo_Step();
+    void Shampoo_Click();
+    void Shampoo_Action();
+    Step Rub_Step();
+    void Rub_Click();
+    void Shampoorub_Action();
+    Step Rinse_Step();
+    void Shampoo_Shower_Action();
+    Step Dryer_Step();
+    void Drayer_Click();
+    void Drayer_Action();
+    Step Out_Of_The_Tub_Step();
+    void Ch_Tub_To_Floor();
+    Step Powder_Step();
+    void Powder_Click();
+    void Powder_Action();
+    Step Diaper_Step();
+    void Diaper_Click();
+    void Diaper_Action();
+    void Steps_Done() override;
+
+    // The frame's hooks
+    void Enter_Effect() override;
+    void Scene_Touch_Began() override;
+    bool Scene_Busy() const override;
+    void After_Reset() override;
+
+    // What several steps share
+    // The step's praise: the burst with a voice, and the puppy barks.
+    void Praise(engine::Vec2 point);
+    bool Held_Meets(const engine::Rect& r) const;
+    // A shelf tool under the finger that is in place (not sliding) and shown; `objectTouch` tests
+    // with the shared hit test rather than the tool's box.
+    bool Shelf_Touched(engine::Sprite* tool, bool objectTouch = false);
+    // The end of a step that treats every spot: the tool goes back, praise, the next step.
+    void Spot_Step_Done();
+    engine::Vec2 Tub_Point() const { return Tub_Back->getPosition(); }
+    // Drops that fall from a bottle one after another, each with its sound, and vanish.
+    void Pour_Drops(const std::string& image, engine::Vec2 from, int count, float gap);
+    // The brush of the held soap, towel, rubbing hand and dryer, in the layer.
+    engine::Rect Soap_Brush() const;
+    engine::Rect Rub_Brush() const;
+    engine::Rect Blow_Brush() const;
+    // Where the finger takes the held tool's brush to the first of `spots` still tagged `state`.
+    std::optional<engine::Vec2> Aim_At_Spots(std::span<engine::Sprite* const> spots, int state,
+                                             const engine::Rect& brush) const;
+
+    // The room
     engine::Sprite* Speaker = nullptr;
     engine::ParticleSystem* Music_Particle = nullptr;
     engine::Sprite* Carpet = nullptr;
-    engine::Sprite* Tub_Back = nullptr;
     engine::Sprite* Tub_Water_Back = nullptr;
-    engine::Sprite* Tub_Water_Front = nullptr;
     engine::ParticleSystem* Tub_Water_Particle[2] = {};
     engine::ParticleSystem* Tap_Particle = nullptr;
     engine::ParticleSystem* Tub_Bubble_Particle = nullptr;
@@ -38,15 +163,12 @@ public:
     engine::Sprite* Tub_Flower[17] = {};  // 1..16
     engine::Sprite* Tub_Front = nullptr;
     engine::Sprite* Tub_Tap = nullptr;
-    engine::Sprite* Tap_Switch = nullptr;
     engine::ParticleSystem* Water_Out_Particle = nullptr;
-    engine::Sprite* Shower = nullptr;
     engine::ParticleSystem* Shower_Particle = nullptr;
     engine::Sprite* Floor_Water[5] = {};  // 1..4
-    engine::Layer* Bubble_Layer = nullptr;
     engine::Label* Bubble_Label = nullptr;
 
-    // --- the shelf tools, the side plate and what the held tool carries
+    // The shelf tools, the side plate and what the held tool carries
     engine::Sprite* Mob = nullptr;
     engine::Sprite* Soap_Bottle = nullptr;
     engine::Sprite* Soap = nullptr;
@@ -65,8 +187,7 @@ public:
     engine::ParticleSystem* Powder_Particle = nullptr;
     engine::ParticleSystem* Bubble_Blast_Particle = nullptr;
 
-    // --- the puppy and what it wears
-    Character_Rig Rig;
+    // What the puppy wears
     engine::Sprite* Extra_Hair[5] = {};  // 1..4
     engine::Sprite* Body_Dirt = nullptr;
     engine::Sprite* Face_Dirt[3] = {};  // 1..2
@@ -74,108 +195,9 @@ public:
     engine::Sprite* Ear_Dirt = nullptr;
     engine::Sprite* Small_Face_Hair = nullptr;
     engine::Sprite* Small_Body_Hair = nullptr;
-    engine::Sprite* Diaper_Use = nullptr;
     engine::Sprite* Shower_Cap_Use = nullptr;
     engine::Sprite* Shampoo_Liquid = nullptr;
-    engine::Sprite* Foam_Spot[kSpots] = {};
-    engine::Sprite* Water_Drop[kSpots] = {};
-    engine::Sprite* Shampoo_Bubble[kSpots] = {};
 
-    engine::Vec2 Character_Home{507, 0};
-    engine::Vec2 Shower_Home{320, 1260};
-    int Toy_Count = 0, Soap_Count = 0, Shower_Count = 0, Towel_Count = 0, Drayer_Count = 0, Rub_Count = 0;
-    int Bubble_Count = 0, Bubble_Pop_Count = 0;
-
-    // A spot's box in the layer: its content size centred on its position.
-    engine::Rect Spot_Box(engine::Node* spot) const;
-
-protected:
-    Bath_View();
-    bool init();
-
-    // --- the build
-    void Bath_Tub_Create();
-    void Character_Create();
-    void Foam_Position_Method();
-    void Water_INIT_Action();
-
-    // --- the frame's hooks
-    void Enter_Effect() override;
-    void Step_Action(int old) override;
-    void Tool_Indication() override;
-    void Tap_Indication() override;
-    void Step_Touch_Began() override;
-    engine::Vec2 Held_Tool_Position(engine::Vec2 touch) override;
-    void Step_Drop_Test() override;
-    engine::Sprite* Return_Thumb() override;
-    bool Scene_Busy() const override;
-    void Praise_Reaction() override;
-    void After_Reset() override;
-
-    // --- slides
-    void Single_Tool_Come(engine::Node* sprite, float d);
-    void Single_Tool_Out(engine::Node* sprite, float d);
-    void Plate_IN_Out();
-
-    // --- steps 0 to 9
-    void Bath_Tap_Action();
-    void Character_Pick();
-    void Character_TO_TUB();
-    void Mob_Click();
-    void Mob_Action();
-    void Speaker_Action();
-    void Flower_Plate_Click();
-    void Flower_Plate_Action();
-    void Soap_Bottle_Click();
-    void Soap_Bottle_Action();
-    void Bubble_Create();
-    void Bubble_Blast_Action();
-    void Soap_Click();
-    void Soap_Action();
-    void Shower_Click();
-    void Shower_Action();
-    void Towel_Click();
-    void Towel_Action();
-
-    // --- steps 10 to 20
-    void Toy_Click();
-    void Toy_Action();
-    void Shower_Cap_Action();
-    void Shampoo_Click();
-    void Shampoo_Action();
-    void Rub_Click();
-    void Shampoorub_Action();
-    void Shampoo_Shower_Action();
-    void Drayer_Click();
-    void Drayer_Action();
-    void Ch_Tub_To_Floor();
-    void Powder_Click();
-    void Powder_Action();
-    void Diaper_Click();
-    void Diaper_Action();
-    void Finale();
-
-    // Helpers the steps share.
-    void Hide_Hints();
-    void Mouth_Action();
-    bool Held_Meets(const engine::Rect& r) const;
-    // A shelf tool under the finger that is in place (not sliding) and shown; `objectTouch` tests
-    // with the shared hit test rather than the tool's box.
-    bool Shelf_Touched(engine::Sprite* tool, bool objectTouch = false);
-    // The end of a step that treats every spot: the tool goes back, praise, the next step.
-    void Spot_Step_Done();
-    bool Bar_Moving() const;
-    void Bar_Add(float percent, float seconds);
-    engine::Vec2 In_Layer(engine::Node* n) const;
-    engine::Vec2 Tub_Point() const { return Tub_Back->getPosition(); }
-    void After(float seconds, const std::string& key, std::function<void()> f);
-    // Whether the touch lies on the body (its box in its parent's space) or on its face.
-    bool Touches_Puppy() const;
-    void Shut_Eyes();
-    void Rock_Face();
-    void Start_Dripping(engine::Sprite* drop);
-    // Drops that fall from a bottle one after another, each with its sound, and vanish.
-    void Pour_Drops(const std::string& image, engine::Vec2 from, int count, float gap);
-
+    int Soap_Count = 0, Shower_Count = 0, Towel_Count = 0, Drayer_Count = 0, Rub_Count = 0;
     engine::Vec2 Last_Touch_{0, 0};
 };

@@ -47,8 +47,10 @@ void Stop_Subtree_Actions(Node* node) {
 
 }  // namespace
 
-void Character_Create(Character_Rig& rig, Node* parent, int z, Vec2 at, float scale, const Rig_Variant& variant,
-                      int characterNo) {
+void Character_Rig::Character_Create(Node* parent, int z, Vec2 at, float scale, const Rig_Variant& variant,
+                                     int characterNo) {
+    Character_No_ = characterNo;
+    Character_Rig& rig = *this;
     const int n = characterNo;
     const char* const kPatterns[12] = {nullptr,
                                        "BV_Belt_Ch_%d.png",
@@ -91,8 +93,8 @@ void Character_Create(Character_Rig& rig, Node* parent, int z, Vec2 at, float sc
     rig.Character_Eyeblink->setVisible(false);
 }
 
-void Character_Blink(Character_Rig& rig) {
-    Sprite* eye = rig.Character_Eyeblink;
+void Character_Rig::Character_Blink() {
+    Sprite* eye = Character_Eyeblink;
     if (!eye) return;
     eye->stopAllActions();
     eye->runAction(
@@ -100,7 +102,8 @@ void Character_Blink(Character_Rig& rig) {
                        Node::kRepeatForever));
 }
 
-void Character_Animation(Character_Rig& rig, const Idle_Loops& loops) {
+void Character_Rig::Character_Animation(const Idle_Loops& loops) {
+    Character_Rig& rig = *this;
     if (!rig.Character_Body) return;
     rig.Character_Body->runAction(
         Repeat::create(Sequence::create(ScaleTo::create(loops.breathTime, loops.breathX, loops.breathY),
@@ -111,7 +114,7 @@ void Character_Animation(Character_Rig& rig, const Idle_Loops& loops) {
         rig.Character_Tail->runAction(
             Repeat::create(Sequence::create(RotateBy::create(1, 45), RotateBy::create(1, -45)), Node::kRepeatForever));
     }
-    Character_Blink(rig);
+    Character_Blink();
     if (rig.Character_Ear) {
         rig.Character_Ear->setRotation(0);
         rig.Character_Ear->runAction(
@@ -125,8 +128,9 @@ void Character_Animation(Character_Rig& rig, const Idle_Loops& loops) {
     }
 }
 
-void Mouth_Action(Character_Rig& rig, int characterNo, const Bark& bark) {
-    Sprite* mouth = rig.Character_Mouth;
+void Character_Rig::Mouth_Action(const Bark& bark) {
+    const int characterNo = Character_No_;
+    Sprite* mouth = Character_Mouth;
     if (!mouth || mouth->getNumberOfRunningActions() > 0) return;
     if (bark.sound) {
         const int n = random_int(1, 3);
@@ -143,8 +147,8 @@ void Mouth_Action(Character_Rig& rig, int characterNo, const Bark& bark) {
     mouth->runAction(Sequence::create(std::move(steps)));
 }
 
-void Move_Character_Body(Character_Rig& rig, Node* newParent, int z) {
-    Node* body = rig.Character_Body;
+void Character_Rig::Move_Character_Body(Node* newParent, int z) {
+    Node* body = Character_Body;
     if (!body || !newParent) return;
     Stop_Subtree_Actions(body);
     body->moveToParent(newParent, z);

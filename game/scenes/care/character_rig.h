@@ -6,30 +6,6 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 
-// The part-image puppy that the grooming, vet, massage and feeding scenes draw: a small tree of
-// sprites cut from part images of the chosen puppy (Character_No), with idle loops and a bark.
-// Each scene owns one Character_Rig as a member, builds it with Character_Create and the variant
-// it needs, and hangs its own overlays on the parts. The scene graph owns the sprites; the rig only
-// points at them, for as long as the scene's layer lives.
-struct Character_Rig {
-    engine::Sprite* Character_Body = nullptr;
-    engine::Sprite* Character_Shadow = nullptr;
-    engine::Sprite* Character_Belt = nullptr;
-    engine::Sprite* Character_Tail = nullptr;
-    engine::Sprite* Character_Face = nullptr;
-    engine::Sprite* Character_Mouth = nullptr;
-    engine::Sprite* Character_Ear = nullptr;
-    engine::Sprite* Character_Eyeback = nullptr;
-    engine::Sprite* Character_Eyeball = nullptr;
-    engine::Sprite* Character_Eyebrow = nullptr;
-    engine::Sprite* Character_Eyelash = nullptr;
-    engine::Sprite* Character_Eyeblink = nullptr;
-
-    // The twelve file names for the chosen puppy: body, belt, tail, face, ear, eyeback, eyeball,
-    // eyeblink, eyebrow, eyelash, mouth, shadow.
-    std::string Part_Image_Name[12];
-};
-
 // Where the eye parts of one puppy sit, in face space.
 struct Eye_Layout {
     engine::Vec2 eyeback, eyeball, eyelash, eyeblink;
@@ -49,11 +25,6 @@ struct Rig_Variant {
     Eye_Layout eyes = Character_Layout(1);
 };
 
-// Builds the parts under `parent` at z-order `z`, the body at `at` and the given scale. The body's
-// anchor is its bottom centre.
-void Character_Create(Character_Rig& rig, engine::Node* parent, int z, engine::Vec2 at, float scale,
-                      const Rig_Variant& variant, int characterNo);
-
 // The idle loops and how a scene's differ from the common form.
 struct Idle_Loops {
     float breathBase = 1;                // the body's scale at rest
@@ -63,11 +34,6 @@ struct Idle_Loops {
     bool tailWag = true;
     bool eyebrowHop = true;
 };
-// Starts breathing, tail wag, blink, ear sway and eyebrow hop. Only the closed eye's running actions
-// are stopped first; a scene that restarts the loops stops the others itself.
-void Character_Animation(Character_Rig& rig, const Idle_Loops& loops = {});
-// The blink loop alone: the closed eye shows for 0.3 s in every 3.3 s.
-void Character_Blink(Character_Rig& rig);
 
 // The bark: a random dog sound and the mouth opening and closing, then a pause; a bark asked for
 // while the mouth still runs one (pause included) does nothing.
@@ -77,11 +43,52 @@ struct Bark {
     bool sound = true;
     bool animate = true;
 };
-void Mouth_Action(Character_Rig& rig, int characterNo, const Bark& bark = {});
 
-// Moves the body (and every part on it) to another parent, keeping it alive throughout. Its loops
-// and the actions of everything on it stop, so that restarting the loops does not run them twice.
-void Move_Character_Body(Character_Rig& rig, engine::Node* newParent, int z);
+// The part-image puppy that the grooming, vet, massage and feeding scenes draw: a small tree of
+// sprites cut from part images of the chosen puppy, with idle loops and a bark. Each scene owns one
+// Character_Rig as a member, builds it with Character_Create and the variant it needs, and hangs its
+// own overlays on the parts. The scene graph owns the sprites; the rig only points at them, for as
+// long as the scene's layer lives.
+class Character_Rig {
+public:
+    engine::Sprite* Character_Body = nullptr;
+    engine::Sprite* Character_Shadow = nullptr;
+    engine::Sprite* Character_Belt = nullptr;
+    engine::Sprite* Character_Tail = nullptr;
+    engine::Sprite* Character_Face = nullptr;
+    engine::Sprite* Character_Mouth = nullptr;
+    engine::Sprite* Character_Ear = nullptr;
+    engine::Sprite* Character_Eyeback = nullptr;
+    engine::Sprite* Character_Eyeball = nullptr;
+    engine::Sprite* Character_Eyebrow = nullptr;
+    engine::Sprite* Character_Eyelash = nullptr;
+    engine::Sprite* Character_Eyeblink = nullptr;
+
+    // The twelve file names for the chosen puppy: body, belt, tail, face, ear, eyeback, eyeball,
+    // eyeblink, eyebrow, eyelash, mouth, shadow.
+    std::string Part_Image_Name[12];
+
+    // Builds the parts of puppy `characterNo` under `parent` at z-order `z`, the body at `at` and the
+    // given scale. The body's anchor is its bottom centre.
+    void Character_Create(engine::Node* parent, int z, engine::Vec2 at, float scale, const Rig_Variant& variant,
+                          int characterNo);
+
+    // Starts breathing, tail wag, blink, ear sway and eyebrow hop. Only the closed eye's running
+    // actions are stopped first; a scene that restarts the loops stops the others itself.
+    void Character_Animation(const Idle_Loops& loops = {});
+    // The blink loop alone: the closed eye shows for 0.3 s in every 3.3 s.
+    void Character_Blink();
+    void Mouth_Action(const Bark& bark = {});
+
+    // Moves the body (and every part on it) to another parent, keeping it alive throughout. Its loops
+    // and the actions of everything on it stop, so that restarting the loops does not run them twice.
+    void Move_Character_Body(engine::Node* newParent, int z);
+
+    int Puppy() const { return Character_No_; }
+
+private:
+    int Character_No_ = 1;
+};
 
 // "%d" in `pattern` replaced by `n` (also the second %d by `m` for two-number names).
 std::string Format_Name(const std::string& pattern, int n, int m = 0);
