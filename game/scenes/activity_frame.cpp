@@ -110,8 +110,9 @@ void Activity_Frame::Tap_Indication() {
 }
 
 std::optional<Vec2> Activity_Frame::Guide_Aim() const {
-    if (!Current().aim) return std::nullopt;
-    return Current().aim();
+    const auto& aim = Tool_Busy ? Current().aim : Current().next_tap;
+    if (!aim) return std::nullopt;
+    return aim();
 }
 
 // Touches

@@ -66,9 +66,11 @@ public:
         engine::Sprite* home = nullptr;
         // As the step ends, before the next one begins: its tools leave, its bar closes.
         std::function<void()> leave{};
-        // For whoever plays by the hints: where the finger should go next when the hint alone does not
-        // say (the next spot to treat, the next bubble to pop), in design space.
+        // For whoever plays by the hints, where the hint alone does not say, in design space: where to
+        // take the held tool next (the next spot to treat), and what to tap while nothing is held (the
+        // next bubble to pop).
         std::function<std::optional<engine::Vec2>()> aim{};
+        std::function<std::optional<engine::Vec2>()> next_tap{};
     };
 
     // --- members every activity scene has, under these names

@@ -21,7 +21,8 @@ public:
     virtual bool Guide_Holding() const = 0;
     // Something the child waits for before the next stroke counts (a bar still filling).
     virtual bool Guide_Settling() const = 0;
-    // Where the finger should go next when the hint hand alone does not say: the next spot a held tool
-    // still has to treat, or the next thing to tap. None: follow the hint.
+    // Where the finger should go next when the hint hand alone does not say: while it holds a tool, the
+    // next spot that tool still has to treat; while it holds nothing, the next thing to tap. None:
+    // follow the hint.
     virtual std::optional<engine::Vec2> Guide_Aim() const = 0;
 };

@@ -24,7 +24,7 @@ Scene* Character_Selection::createScene() {
 }
 
 bool Character_Selection::init() {
-    // 1. No ads, no effects left over. This screen has no popup of its own, so a flag left set by
+    // No ads, no effects left over. This screen has no popup of its own, so a flag left set by
     // the screen before must not freeze its puppies.
     Selected_Level = 0;
     PopupOpen = false;
@@ -34,7 +34,7 @@ bool Character_Selection::init() {
     audio->stopAllEffects();
     audio->setBackgroundMusicVolume(KeyValueStore::getInstance()->getBoolForKey("MusicOn") ? 1.0f : 0.0f);
 
-    // 2. The puppies pop in one after another.
+    // The puppies pop in one after another.
     Select_BG = Sprite::create("LS_BG.png");
     Select_BG->setPosition(320, 568);
     addChild(Select_BG);
@@ -56,7 +56,7 @@ bool Character_Selection::init() {
         Puppy_Pick[n - 1] = puppy;
     }
 
-    // 3. The back button and the burst for the chosen puppy.
+    // The back button and the burst for the chosen puppy.
     Back_Item = MenuItemImage::create("BT_Previous.png", "BT_Previous.png", [this](Ref* s) { Back_Button_Click(s); });
     Back_Menu = Menu::create({Back_Item});
     Back_Menu->setPosition(50 - New_Max_Gap_WIDTH, static_cast<float>(970 + h));
@@ -65,7 +65,7 @@ bool Character_Selection::init() {
     Pick_Particle->stopSystem();
     addChild(Pick_Particle, 1);
 
-    // 4. Input and the layer's fit to the window.
+    // Input and the layer's fit to the window.
     EventDispatcher& events = Engine::current().events();
     auto* touch = TouchListenerOneByOne::create();
     touch->onTouchBegan = [this](Touch* t) { return On_Touch_Began(t); };

@@ -91,7 +91,7 @@ void FIR_CONFIG::Split_Hide_Show_Lvl() {
 }
 
 bool FIR_CONFIG::Split_Value_Call() {
-    // 1. Characters: any rejected byte or letter gives the defaults at once. Every entry is
+    // Characters: any rejected byte or letter gives the defaults at once. Every entry is
     // remembered for the duplicate check; only those that fit the array are stored.
     const std::string text = Order_Text;
     std::vector<std::string_view> entries(1, std::string_view());
@@ -116,7 +116,7 @@ bool FIR_CONFIG::Split_Value_Call() {
     }
     entries.back() = std::string_view(text).substr(std::min(entryStart, text.size()));
 
-    // 2. Duplicates, compared as text. An entry is checked against the copies made so far and the
+    // Duplicates, compared as text. An entry is checked against the copies made so far and the
     // still-empty copies after it, so an empty entry other than the last is a duplicate too.
     const size_t n = entries.size();
     std::unordered_set<std::string_view> seen;
@@ -130,7 +130,7 @@ bool FIR_CONFIG::Split_Value_Call() {
         if (k < static_cast<size_t>(kEntries)) Order_Copy[k] = std::string(entry);
     }
 
-    // 3. The entries that name levels: whole numbers 1..Total_Level. Later entries are not read.
+    // The entries that name levels: whole numbers 1..Total_Level. Later entries are not read.
     for (int i = 1; i <= Level_Count(); ++i) {
         const std::optional<int> level = Read_Int(Order_Item[i]);
         if (!level) {

@@ -26,18 +26,18 @@ Scene* LevelScreen::createScene() {
 }
 
 bool LevelScreen::init() {
-    // 2. No ads, no effects left over; the music keeps playing at the chosen volume.
+    // No ads, no effects left over; the music keeps playing at the chosen volume.
     BridgeClass::Hide_Banner_Ad();
     BridgeClass::Hide_Box_Ad();
     AudioEngine* audio = AudioEngine::getInstance();
     audio->stopAllEffects();
     audio->setBackgroundMusicVolume(KeyValueStore::getInstance()->getBoolForKey("MusicOn") ? 1.0f : 0.0f);
 
-    // 3. This screen has no popup of its own: a flag left set by the scene before must not linger.
+    // This screen has no popup of its own: a flag left set by the scene before must not linger.
     Selected_Level = 0;
     PopupOpen = false;
 
-    // 4. The backdrop and the slots, raised on tall windows.
+    // The backdrop and the slots, raised on tall windows.
     const double g = 0.8 * static_cast<double>(New_Max_Gap_HEIGHT);
     auto raised = [g](double y) { return static_cast<float>(y + g); };
     Sprite* background = Sprite::create("LS_BG.png");
@@ -50,7 +50,7 @@ bool LevelScreen::init() {
     const double slotY[kLevels] = {802, 802, 802, 567, 567, 567, 330, 330, 108};
     for (int k = 1; k <= kLevels; ++k) Slot_Position[k] = {slotX[k - 1], raised(slotY[k - 1])};
 
-    // 5. One button per level, each at its own slot, hidden until the order lists it.
+    // One button per level, each at its own slot, hidden until the order lists it.
     for (int n = 1; n <= kLevels; ++n) {
         Button* thumb = Button::create("LS_Thumb_" + std::to_string(n) + ".png");
         thumb->setEnabled(false);
@@ -64,7 +64,7 @@ bool LevelScreen::init() {
         Level_Thumb[n] = thumb;
     }
 
-    // 6. The k-th configured level is drawn at slot k; a level the buttons do not have is skipped.
+    // The k-th configured level is drawn at slot k; a level the buttons do not have is skipped.
     const int shown = std::clamp(Total_Show_Lvl, 0, std::min(kLevels, kLevelArraySize - 1));
     for (int k = 1; k <= shown; ++k) {
         const int n = Show_Lvl_Thumb[k];
@@ -75,7 +75,7 @@ bool LevelScreen::init() {
         Level_Thumb[n]->setPosition(Slot_Position[k]);
     }
 
-    // 7. Back and the burst for the tapped thumbnail.
+    // Back and the burst for the tapped thumbnail.
     Back_Item = MenuItemImage::create("BT_Previous.png", "BT_Previous.png", [this](Ref* s) { Back_Button_Click(s); });
     Back_Menu = Menu::create({Back_Item});
     Back_Menu->setPosition(50 - Max_Gap_WIDTH, raised(970));
@@ -84,20 +84,20 @@ bool LevelScreen::init() {
     Select_Particle->stopSystem();
     addChild(Select_Particle, 1);
 
-    // 8. The wobble starts a moment after the screen.
+    // The wobble starts a moment after the screen.
     scheduleOnce([this](float) { Random_Effect(); }, 0.6f, "Random_Effect_Start");
 
-    // 9 and 10. The back key and the fit to the window.
+    // The back key and the fit to the window.
     auto* keys = KeyboardListener::create();
     keys->onKeyReleased = [this](int code) { On_Key_Released(code); };
     Engine::current().events().addEventListenerWithSceneGraphPriority(keys, this);
     setScale(New_Max_ScaleX, New_Max_ScaleY);
     setAnchorPoint({0.5f, 0});
 
-    // 11. The ad pacing runs while the child browses.
+    // The ad pacing runs while the child browses.
     scheduleUpdate();
 
-    // 12. Nothing reacts for the first 3 s.
+    // Nothing reacts for the first 3 s.
     unschedule("Touch_Enable");
     Engine::current().events().setEnabled(false);
     Back_Menu->setEnabled(false);
@@ -137,7 +137,7 @@ void LevelScreen::Level_ThumbClick(Ref* sender, TouchEventType type) {
     auto* tapped = dynamic_cast<Button*>(sender);
     if (!tapped || tapped->getTag() < 1 || tapped->getTag() > kLevels) return;
 
-    // 1. One level only: nothing else counts until it runs.
+    // One level only: nothing else counts until it runs.
     unschedule("Random_Effect_Start");
     Engine::current().events().setEnabled(false);
     Back_Menu->setEnabled(false);
@@ -147,7 +147,7 @@ void LevelScreen::Level_ThumbClick(Ref* sender, TouchEventType type) {
     Click_LVL = Level_Slot[Selected_Level];
     AudioEngine::getInstance()->playEffect("Sparkle.mp3");
 
-    // 4. Every thumbnail stops where it is meant to stand, the wobble loop with it.
+    // Every thumbnail stops where it is meant to stand, the wobble loop with it.
     const int levels = std::clamp(Total_Level, 0, kLevels);
     for (int n = 1; n <= levels; ++n) {
         Button* thumb = Level_Thumb[n];
@@ -158,7 +158,7 @@ void LevelScreen::Level_ThumbClick(Ref* sender, TouchEventType type) {
         thumb->setBright(true);
     }
 
-    // 5 and 6. A burst, a press, and the level 1.2 s after the tap.
+    // A burst, a press, and the level 1.2 s after the tap.
     Select_Particle->setPosition(tapped->getPosition());
     Select_Particle->resetSystem();
     tapped->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f), ScaleTo::create(0.1f, 1), DelayTime::create(1),

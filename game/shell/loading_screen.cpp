@@ -24,12 +24,12 @@ Scene* Loading_Screen::createScene() {
 }
 
 bool Loading_Screen::init() {
-    // 1. A launch may follow a scene that was waiting for a rewarded ad; nothing may call into it now.
+    // A launch may follow a scene that was waiting for a rewarded ad; nothing may call into it now.
     PromoHub::removePromoHubRewardListener();
     AudioEngine::getInstance()->stopAllEffects();
     BridgeClass::Hide_Icon_Ad();
 
-    // 2. The screen.
+    // The screen.
     Loading_Root = Layer::create();
     addChild(Loading_Root);
 
@@ -77,7 +77,7 @@ bool Loading_Screen::init() {
     Loading_Root->addChild(Percent_Label);
 
     if (First_Time_Enter) {
-        // 3. A later launch: ads for a moment, then back where the child was.
+        // A later launch: ads for a moment, then back where the child was.
         BridgeClass::Show_Box_Ad();
         Loading_Back->setPosition(320, 568);
         Loading_Icon->setPosition(320, 150);
@@ -86,14 +86,14 @@ bool Loading_Screen::init() {
         scheduleOnce([this](float) { Icon_Show(); }, 0.1f, "Icon_Show");
         scheduleOnce([this](float) { Replace_Scene(); }, 5.0f, "Replace_Scene");
     } else {
-        // 4. The first pass: the counter starts after 2 s.
+        // The first pass: the counter starts after 2 s.
         Loading_Icon->setPosition(320, 700 + 0.6f * Max_Gap_HEIGHT);
         First_Time_Enter = true;
         Frame_Animation_WO_SOUND(Loading_Anim, 0, 1, 4, "LD_Loading_", -1, 0.18f);
         scheduleOnce([this](float) { Enter_Effect(); }, 2.0f, "Enter_Effect");
     }
 
-    // 5. Input and the root's scale.
+    // Input and the root's scale.
     Touch_Listener = TouchListenerAllAtOnce::create();
     Touch_Listener->onTouchesBegan = [this](const std::vector<Touch*>& touches) { On_Touches_Began(touches); };
     Engine::current().events().addEventListenerWithSceneGraphPriority(Touch_Listener, this);

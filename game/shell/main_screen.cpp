@@ -23,30 +23,30 @@ Scene* MainScreen::createScene() {
 }
 
 bool MainScreen::init() {
-    // 1. The title has no level: no analytics start, the overlay's title layout.
+    // The title has no level: no analytics start, the overlay's title layout.
     AudioEngine* audio = AudioEngine::getInstance();
     audio->stopAllEffects();
     Direction = 2;
     Selected_Level = -1;
     IS_Print = false;
 
-    // 2. The remote configuration, read afresh for every title screen.
+    // The remote configuration, read afresh for every title screen.
     Config = FIR_CONFIG::create();
     addChild(Config, 0);
     Config->Firebase_Init();
 
-    // 3. The overlay: settings popup, back key and exit popup.
+    // The overlay: settings popup, back key and exit popup.
     Setting_Panel* overlay = Setting_Panel::create();
     if (!overlay) return false;
     Overlay_Global.Bind(MS_STN, overlay);
     addChild(overlay, 3);
 
-    // 4. No banner here, and the title's music at full volume (the overlay set it to half).
+    // No banner here, and the title's music at full volume (the overlay set it to half).
     BridgeClass::Hide_Banner_Ad();
     BridgeClass::Hide_Box_Ad();
     audio->setBackgroundMusicVolume(KeyValueStore::getInstance()->getBoolForKey("MusicOn") ? 1.0f : 0.0f);
 
-    // 5. The screen, waiting for its entrance.
+    // The screen, waiting for its entrance.
     Title_BG = Sprite::create("MS_BG.jpg");
     Title_BG->setPosition(320, 568);
     addChild(Title_BG, 0);

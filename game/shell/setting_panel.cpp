@@ -46,14 +46,14 @@ std::string Setting_Panel::Screen_Name_For(const std::string (&names)[15], int l
 }
 
 bool Setting_Panel::init() {
-    // 1. Names by level; level 10 (the colouring-page picker) gets a name of its own.
+    // Names by level; level 10 (the colouring-page picker) gets a name of its own.
     LC_Shown = 0;
     const char* names[] = {"Mainscreen",   "Bath_View",    "Doctor_View",        "HairSalon",
                            "Massage_View", "Dressup_View", "PuppyEating_View",   "HomeMaking",
                            "ToyRoom_View", "Play_View",    "ColorPage_Selection"};
     for (int i = 0; i < 11; ++i) Screen_Names[i] = names[i];
 
-    // 2. The level's analytics start.
+    // The level's analytics start.
     if (IS_Print) {
         const std::string name = Screen_Name_For(Screen_Names, Selected_Level);
         if (analytics::Client* client = analytics::Client::instance()) {
@@ -62,7 +62,7 @@ bool Setting_Panel::init() {
         }
     }
 
-    // 3. Banner off, no popup, the scene's music.
+    // Banner off, no popup, the scene's music.
     BridgeClass::Hide_Banner_Ad();
     PopupOpen = false;
     AudioEngine* audio = AudioEngine::getInstance();
@@ -71,7 +71,7 @@ bool Setting_Panel::init() {
     const bool inLevel = Selected_Level != 0 && Selected_Level != -1;
     audio->playBackgroundMusic(inLevel ? "BG_Start.mp3" : "BG_Home.mp3", true);
 
-    // 4 and 5. The top bar.
+    // The top bar.
     Layout_Top_Bar();
     Overlay_Root = Layer::create();
     addChild(Overlay_Root);
@@ -110,7 +110,7 @@ bool Setting_Panel::init() {
     Previous_Btn->setVisible(false);
     Overlay_Root->addChild(Previous_Btn);
 
-    // 6. The icon-ad placeholder, pulsing while hidden.
+    // The icon-ad placeholder, pulsing while hidden.
     Icon_Ad = Sprite::create("Icon_Ad.png");
     Icon_Ad->setPosition(Icon_Pos);
     Icon_Ad->setVisible(false);
@@ -118,14 +118,14 @@ bool Setting_Panel::init() {
     Icon_Ad->runAction(Repeat::create(
         Sequence::create(ScaleTo::create(0.5f, 0.95f, 1.1f), ScaleTo::create(0.5f, 1.0f, 1.05f)), 0xFFFFFFFFu));
 
-    // 7. The popups.
+    // The popups.
     Setting_Open = 0;
     Create_Setting_Popup();
     ExitPopup();
     Show_All_Btn();
     Create_LevelComplete_Popup();
 
-    // 8. The title screen has no level to leave and no home to go to.
+    // The title screen has no level to leave and no home to go to.
     if (Selected_Level == -1) {
         Home_Btn->setVisible(false);
         Popup_Placeholder->setVisible(false);
@@ -133,7 +133,7 @@ bool Setting_Panel::init() {
         Icon_Ad->setPosition(570, 200);
     }
 
-    // 9. Input, the per-frame pacing and the delayed calls.
+    // Input, the per-frame pacing and the delayed calls.
     EventDispatcher& events = Engine::current().events();
     Touch_Listener = TouchListenerAllAtOnce::create();
     Touch_Listener->onTouchesBegan = [this](const std::vector<Touch*>& touches) { On_Touches_Began(touches); };
@@ -506,4 +506,13 @@ void Setting_Panel::Toggle_Sound() {
         // Never quite silent: the confirming tap still plays, very softly.
         audio->setEffectsVolume(0.001f);
     }
+}
+
+// --- ad pacing
+
+void Setting_Panel::update(float dt) {
+    Full_Ad_CNT += dt;
+    if (Full_Ad_CNT >= Full_AD_Delay) IS_FULL_AD = true;
+    Banner_Ad_CNT += dt;
+    if (Banner_Ad_CNT >= Banner_AD_Delay) IS_BANNER_AD = true;
 }

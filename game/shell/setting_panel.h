@@ -108,7 +108,7 @@ private:
     // A popup finished closing: PopupOpen is cleared unless another of this overlay's popups is open.
     void Release_Popup();
 
-    // --- level completion (the second half of the class)
+    // --- how a level ends (setting_panel_level_end.cpp)
     void Open_LevelComplete_Popup();
     void Pop_In_Buttons();
     void Replace_Next_Level();

@@ -1,8 +1,33 @@
-#include "bath_fixture.h"
+#include "level_fixture.h"
+#include "scenes/care/bath_view.h"
 
 namespace {
 
 using engine::Vec2;
+
+class BathTest : public LevelTest {
+protected:
+    void startFromLevelScreen() {
+        Start_Level(1);
+        attach();
+    }
+    void startDirect() {
+        Start_Direct(1);
+        attach();
+    }
+    void attach() {
+        view = Running<Bath_View>();
+        ASSERT_NE(view, nullptr);
+        stn = BV_STN;
+    }
+    bool playUntil(int step) { return player->Play_Until(step) || (ADD_FAILURE() << player->Stuck(), false); }
+    bool playToTheEnd() { return player->Play_To_The_End() || (ADD_FAILURE() << player->Stuck(), false); }
+    void waitForBar() { player->Wait_Settled(); }
+    void glide(Vec2 from, Vec2 to, double seconds) { player->Glide(from, to, seconds); }
+
+    Bath_View* view = nullptr;
+    Setting_Panel* stn = nullptr;
+};
 
 TEST_F(BathTest, PlayedFromTheLevelScreenToTheLevelCompletePopupThroughTouchesAlone) {
     startFromLevelScreen();

@@ -66,6 +66,7 @@ protected:
 
     // The steps, in the order they are played
     void Build_Steps();
+    Step Shelf_Step(engine::Sprite* tool, float delay, bool barCloses);
     Step Tap_Step();
     void Bath_Tap_Action();
     Step Into_The_Tub_Step();

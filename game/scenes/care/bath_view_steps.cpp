@@ -13,16 +13,41 @@ using namespace engine;
 namespace {
 
 // The scrubbing hint over the puppy that the soap, towel, dryer and powder show while held.
-void Scrub_Hint(Hand_Indication* hand) { hand->FourMove({232, 551}, {422, 435}, {215, 381}, {408, 349}, 45, 0, 0.6f, -1); }
+void Scrub_Hint(Hand_Indication* hand) {
+    hand->FourMove({232, 551}, {422, 435}, {215, 381}, {408, 349}, 45, 0, 0.6f, -1);
+}
 
 }  // namespace
 
 void Bath_View::Build_Steps() {
-    Steps = {Tap_Step(),     Into_The_Tub_Step(), Mop_Step(),        Speaker_Step(), Flowers_Step(),
-             Bubble_Bath_Step(), Bubbles_Step(),  Soap_Step(),       Shower_Step(),  Towel_Step(),
-             Toy_Step(1),    Toy_Step(2),         Toy_Step(3),       Shower_Cap_Step(), Shampoo_Step(),
-             Rub_Step(),     Rinse_Step(),        Dryer_Step(),      Out_Of_The_Tub_Step(), Powder_Step(),
+    Steps = {Tap_Step(),         Into_The_Tub_Step(), Mop_Step(),   Speaker_Step(),        Flowers_Step(),
+             Bubble_Bath_Step(), Bubbles_Step(),      Soap_Step(),  Shower_Step(),         Towel_Step(),
+             Toy_Step(1),        Toy_Step(2),         Toy_Step(3),  Shower_Cap_Step(),     Shampoo_Step(),
+             Rub_Step(),         Rinse_Step(),        Dryer_Step(), Out_Of_The_Tub_Step(), Powder_Step(),
              Diaper_Step()};
+}
+
+// What every tool from the shelf shares: it slides in from the right `delay` seconds after its step
+// begins, its hint blinks just above it once it stands, a release sends it back there, and it slides
+// out as the step ends (its bar closing first where the step had one).
+Activity_Frame::Step Bath_View::Shelf_Step(Sprite* tool, float delay, bool barCloses) {
+    return {
+        .enter =
+            [this, tool, delay] {
+                Slide_In(tool, delay, {-500, 0});
+                After(delay + 1.1f, &Bath_View::Tool_Indication);
+            },
+        .pick_hint =
+            [this, tool] {
+                Blink_At(tool->getPosition() + Vec2{0, 50}, 45);
+            },
+        .home = tool,
+        .leave =
+            [this, tool, delay, barCloses] {
+                if (barCloses) Progress_Entry_Exit();
+                Slide_Out(tool, delay, {500, 0});
+            },
+    };
 }
 
 // The tap: the water rises for 5 s.
@@ -68,8 +93,14 @@ Activity_Frame::Step Bath_View::Into_The_Tub_Step() {
                 After(1.1f, &Bath_View::Tool_Indication);
                 After(1, &Bath_View::Mouth_Action);
             },
-        .pick_hint = [this] { Blink_At({Character_Home.x - 30, Character_Home.y + 70}, 45); },
-        .drop_hint = [this] { Blink_At({322, 400}, 180, 0.7f); },
+        .pick_hint =
+            [this] {
+                Blink_At({Character_Home.x - 30, Character_Home.y + 70}, 45);
+            },
+        .drop_hint =
+            [this] {
+                Blink_At({322, 400}, 180, 0.7f);
+            },
         .began = [this] { Character_Pick(-1); },
         .follow = [this](Vec2 touch) { Rig.Character_Body->setPosition(touch); },
         .moved = [this] { Character_TO_TUB(); },
@@ -118,27 +149,19 @@ void Bath_View::Character_TO_TUB() {
 // The mop: the four puddles the splash left are wiped away, 51 wipes each.
 
 Activity_Frame::Step Bath_View::Mop_Step() {
-    return {
-        .enter =
-            [this] {
-                Slide_In(Mob, 0, {-500, 0});
-                After(1.1f, &Bath_View::Tool_Indication);
-            },
-        .pick_hint = [this] { Blink_At(Mob->getPosition() + Vec2{-25, -60}, 55); },
-        .drop_hint =
-            [this] {
-                for (int i = 1; i <= 4; ++i) {
-                    if (Floor_Water[i]->getOpacity() != 0) {
-                        Blink_At(Floor_Water[i]->getPosition(), 45, 0.5f);
-                        return;
-                    }
-                }
-            },
-        .began = [this] { Mob_Click(); },
-        .moved = [this] { Mob_Action(); },
-        .home = Mob,
-        .leave = [this] { Slide_Out(Mob, 0, {500, 0}); },
+    Step step = Shelf_Step(Mob, 0, false);
+    step.pick_hint = [this] { Blink_At(Mob->getPosition() + Vec2{-25, -60}, 55); };
+    step.drop_hint = [this] {
+        for (int i = 1; i <= 4; ++i) {
+            if (Floor_Water[i]->getOpacity() != 0) {
+                Blink_At(Floor_Water[i]->getPosition(), 45, 0.5f);
+                return;
+            }
+        }
     };
+    step.began = [this] { Mob_Click(); };
+    step.moved = [this] { Mob_Action(); };
+    return step;
 }
 
 void Bath_View::Mob_Click() {
@@ -211,8 +234,14 @@ Activity_Frame::Step Bath_View::Flowers_Step() {
                 Plate_IN_Out();
                 After(0.6f, &Bath_View::Tool_Indication);
             },
-        .pick_hint = [this] { Blink_At(Side_Plate->getPosition() + Vec2{-130, 0}, 45); },
-        .drop_hint = [this] { Blink_At({378, 295}, 45, 0.7f); },
+        .pick_hint =
+            [this] {
+                Blink_At(Side_Plate->getPosition() + Vec2{-130, 0}, 45);
+            },
+        .drop_hint =
+            [this] {
+                Blink_At({378, 295}, 45, 0.7f);
+            },
         .began = [this] { Flower_Plate_Click(); },
         // The plate stays on the tub's side of the room.
         .follow = [this](Vec2 touch) { Active_Tool->setPosition(std::max(touch.x, 520.0f), touch.y); },
@@ -238,8 +267,7 @@ void Bath_View::Flower_Plate_Action() {
             Tub_Flower[n]->runAction(Sequence::create(DelayTime::create(n * 0.1f), FadeIn::create(0.3f)));
     });
     auto stop = CallFunc::create([this] { AudioEngine::getInstance()->stopEffect(Tool_Sound_Id); });
-    auto shake =
-        Repeat::create(Sequence::create(MoveBy::create(0.5f, {-25, 25}), MoveBy::create(0.5f, {25, -25})), 2);
+    auto shake = Repeat::create(Sequence::create(MoveBy::create(0.5f, {-25, 25}), MoveBy::create(0.5f, {25, -25})), 2);
     auto done = CallFunc::create([this] {
         Praise(Tub_Point() + Vec2{0, 30});
         Tool_Entry_Exit();
@@ -251,19 +279,11 @@ void Bath_View::Flower_Plate_Action() {
 // The bubble bath: drops from the bottle, and the tub starts to foam.
 
 Activity_Frame::Step Bath_View::Bubble_Bath_Step() {
-    return {
-        .enter =
-            [this] {
-                Slide_In(Soap_Bottle, 1, {-500, 0});
-                After(2.1f, &Bath_View::Tool_Indication);
-            },
-        .pick_hint = [this] { Blink_At(Soap_Bottle->getPosition() + Vec2{0, 50}, 45); },
-        .drop_hint = [this] { Blink_At({378, 295}, 45, 0.7f); },
-        .began = [this] { Soap_Bottle_Click(); },
-        .moved = [this] { Soap_Bottle_Action(); },
-        .home = Soap_Bottle,
-        .leave = [this] { Slide_Out(Soap_Bottle, 1, {500, 0}); },
-    };
+    Step step = Shelf_Step(Soap_Bottle, 1, false);
+    step.drop_hint = [this] { Blink_At({378, 295}, 45, 0.7f); };
+    step.began = [this] { Soap_Bottle_Click(); };
+    step.moved = [this] { Soap_Bottle_Action(); };
+    return step;
 }
 
 void Bath_View::Soap_Bottle_Click() {
@@ -280,7 +300,8 @@ void Bath_View::Soap_Bottle_Action() {
         Praise(Tub_Point() + Vec2{0, 30});
         Tool_End();
         After(0.2f, &Bath_View::Tool_Entry_Exit);
-        runAction(Sequence::create(DelayTime::create(1), CallFunc::create([] { Play_Sound("Tap_On_The_Bubble.mp3"); })));
+        runAction(
+            Sequence::create(DelayTime::create(1), CallFunc::create([] { Play_Sound("Tap_On_The_Bubble.mp3"); })));
         Every(0.5f, 1, &Bath_View::Bubble_Create);
     });
     Pour({534, 393}, 45, Sequence::create(drops, DelayTime::create(2)), done);
@@ -298,7 +319,7 @@ Activity_Frame::Step Bath_View::Bubbles_Step() {
                 Progress_Entry_Exit();
             },
         .leave = [this] { Progress_Entry_Exit(); },
-        .aim = [this] { return Next_Bubble(); },
+        .next_tap = [this] { return Next_Bubble(); },
     };
 }
 
@@ -355,24 +376,12 @@ std::optional<Vec2> Bath_View::Next_Bubble() const {
 // The soap: 37 foam spots rubbed onto the puppy, the dirt goes.
 
 Activity_Frame::Step Bath_View::Soap_Step() {
-    return {
-        .enter =
-            [this] {
-                Slide_In(Soap, 0.5f, {-500, 0});
-                After(1.6f, &Bath_View::Tool_Indication);
-            },
-        .pick_hint = [this] { Blink_At(Soap->getPosition() + Vec2{0, 50}, 45); },
-        .drop_hint = [this] { Scrub_Hint(Hint()); },
-        .began = [this] { Soap_Click(); },
-        .moved = [this] { Soap_Action(); },
-        .home = Soap,
-        .leave =
-            [this] {
-                Progress_Entry_Exit();
-                Slide_Out(Soap, 0.5f, {500, 0});
-            },
-        .aim = [this] { return Aim_At_Spots(Foam_Spot, -1, Soap_Brush()); },
-    };
+    Step step = Shelf_Step(Soap, 0.5f, true);
+    step.drop_hint = [this] { Scrub_Hint(Hint()); };
+    step.began = [this] { Soap_Click(); };
+    step.moved = [this] { Soap_Action(); };
+    step.aim = [this] { return Aim_At_Spots(Foam_Spot, -1, Soap_Brush()); };
+    return step;
 }
 
 void Bath_View::Soap_Click() {
@@ -390,14 +399,15 @@ void Bath_View::Soap_Action() {
         foam->setTag(1);
         foam->setVisible(true);
         foam->runAction(Sequence::create(
-            FadeIn::create(0.5f),
-            Repeat::create(Sequence::create(ScaleTo::create(1, 0.9f), ScaleTo::create(1, 1.05f)), Node::kRepeatForever)));
+            FadeIn::create(0.5f), Repeat::create(Sequence::create(ScaleTo::create(1, 0.9f), ScaleTo::create(1, 1.05f)),
+                                                 Node::kRepeatForever)));
         Bar_Add(2.7f, 0.05f);
         ++Soap_Count;
         Hint()->HideHand();
     }
     if (Soap_Count != kSpots) return;
-    for (Sprite* dirt : {Body_Dirt, Face_Dirt[1], Face_Dirt[2], Tail_Dirt, Ear_Dirt}) dirt->runAction(FadeOut::create(0.5f));
+    for (Sprite* dirt : {Body_Dirt, Face_Dirt[1], Face_Dirt[2], Tail_Dirt, Ear_Dirt})
+        dirt->runAction(FadeOut::create(0.5f));
     Soap_Count = 38;
     Spot_Step_Done();
 }
@@ -407,7 +417,10 @@ void Bath_View::Soap_Action() {
 Activity_Frame::Step Bath_View::Shower_Step() {
     return {
         .enter = [this] { After(1.6f, &Bath_View::Tool_Indication); },
-        .pick_hint = [this] { Blink_At({302, 798}, 45); },
+        .pick_hint =
+            [this] {
+                Blink_At({302, 798}, 45);
+            },
         .began = [this] { Shower_Click(-1, 1); },
         .follow = [this](Vec2 touch) { Shower_Follow(touch); },
         .moved = [this] { Shower_Action(); },
@@ -467,31 +480,18 @@ void Bath_View::Shower_Action() {
 
 // The finger brings the shower down to where it covers the puppy.
 std::optional<Vec2> Bath_View::Shower_Aim() const {
-    if (!Tool_Busy) return std::nullopt;
     return convertToWorldSpace(Touch_Point + (Vec2{Shower->getPositionX(), 1060} - Shower->getPosition()));
 }
 
 // The towel: the 37 drops are dried.
 
 Activity_Frame::Step Bath_View::Towel_Step() {
-    return {
-        .enter =
-            [this] {
-                Slide_In(Towel, 0.5f, {-500, 0});
-                After(1.6f, &Bath_View::Tool_Indication);
-            },
-        .pick_hint = [this] { Blink_At(Towel->getPosition() + Vec2{0, 50}, 45); },
-        .drop_hint = [this] { Scrub_Hint(Hint()); },
-        .began = [this] { Towel_Click(); },
-        .moved = [this] { Towel_Action(); },
-        .home = Towel,
-        .leave =
-            [this] {
-                Progress_Entry_Exit();
-                Slide_Out(Towel, 0.5f, {500, 0});
-            },
-        .aim = [this] { return Aim_At_Spots(Water_Drop, -1, Active_Tool->getBoundingBox()); },
-    };
+    Step step = Shelf_Step(Towel, 0.5f, true);
+    step.drop_hint = [this] { Scrub_Hint(Hint()); };
+    step.began = [this] { Towel_Click(); };
+    step.moved = [this] { Towel_Action(); };
+    step.aim = [this] { return Aim_At_Spots(Water_Drop, -1, Active_Tool->getBoundingBox()); };
+    return step;
 }
 
 void Bath_View::Towel_Click() {
@@ -534,7 +534,10 @@ Activity_Frame::Step Bath_View::Plate_Step(const std::string& image) {
                                                            After(0.6f, &Bath_View::Tool_Indication);
                                                        })));
             },
-        .pick_hint = [this] { Blink_At(Side_Plate->getPosition() + Vec2{-130, 0}, 45); },
+        .pick_hint =
+            [this] {
+                Blink_At(Side_Plate->getPosition() + Vec2{-130, 0}, 45);
+            },
         .began = [this, image] { Plate_Click(image); },
         .home = Plate_Item,
         .leave = [this] { After(0.5f, &Bath_View::Plate_IN_Out); },
@@ -598,19 +601,11 @@ void Bath_View::Shower_Cap_Action() {
 // The shampoo, poured onto the head.
 
 Activity_Frame::Step Bath_View::Shampoo_Step() {
-    return {
-        .enter =
-            [this] {
-                Slide_In(Shampoo, 1, {-500, 0});
-                After(2.1f, &Bath_View::Tool_Indication);
-            },
-        .pick_hint = [this] { Blink_At(Shampoo->getPosition() + Vec2{0, 50}, 45); },
-        .drop_hint = [this] { Blink_At(Position_In(this, Shampoo_Liquid), 180); },
-        .began = [this] { Shampoo_Click(); },
-        .moved = [this] { Shampoo_Action(); },
-        .home = Shampoo,
-        .leave = [this] { Slide_Out(Shampoo, 1, {500, 0}); },
-    };
+    Step step = Shelf_Step(Shampoo, 1, false);
+    step.drop_hint = [this] { Blink_At(Position_In(this, Shampoo_Liquid), 180); };
+    step.began = [this] { Shampoo_Click(); };
+    step.moved = [this] { Shampoo_Action(); };
+    return step;
 }
 
 void Bath_View::Shampoo_Click() {
@@ -645,7 +640,10 @@ Activity_Frame::Step Bath_View::Rub_Step() {
                 After(2.1f, &Bath_View::Tool_Indication);
                 After(1, &Bath_View::Progress_Entry_Exit);
             },
-        .pick_hint = [this] { Hint()->OneWayMove({172, 605}, {360, 620}, 180, 0, 0.5f, -1); },
+        .pick_hint =
+            [this] {
+                Hint()->OneWayMove({172, 605}, {360, 620}, 180, 0, 0.5f, -1);
+            },
         .began = [this] { Rub_Click(); },
         .moved = [this] { Shampoorub_Action(); },
         // The hand is the finger itself: it vanishes where it was lifted.
@@ -675,8 +673,8 @@ void Bath_View::Shampoorub_Action() {
         if (liquid != 0) Shampoo_Liquid->setOpacity(liquid >= 15 ? static_cast<std::uint8_t>(liquid - 15) : 0);
         bubble->setTag(1);
         bubble->setVisible(true);
-        bubble->runAction(
-            Repeat::create(Sequence::create(ScaleTo::create(1, 0.5f), ScaleTo::create(1, 0.65f)), Node::kRepeatForever));
+        bubble->runAction(Repeat::create(Sequence::create(ScaleTo::create(1, 0.5f), ScaleTo::create(1, 0.65f)),
+                                         Node::kRepeatForever));
         Bar_Add(2.7027027027f, 0.1f);
         ++Rub_Count;
     }
@@ -695,7 +693,10 @@ void Bath_View::Shampoorub_Action() {
 Activity_Frame::Step Bath_View::Rinse_Step() {
     return {
         .enter = [this] { After(0, &Bath_View::Tool_Indication); },
-        .pick_hint = [this] { Blink_At({302, 798}, 45); },
+        .pick_hint =
+            [this] {
+                Blink_At({302, 798}, 45);
+            },
         .began = [this] { Shower_Click(1, 2); },
         .follow = [this](Vec2 touch) { Shower_Follow(touch); },
         .moved = [this] { Shampoo_Shower_Action(); },
@@ -728,24 +729,12 @@ void Bath_View::Shampoo_Shower_Action() {
 // The dryer: the drops blown away, the small hairs fade with them.
 
 Activity_Frame::Step Bath_View::Dryer_Step() {
-    return {
-        .enter =
-            [this] {
-                Slide_In(Drayer, 0.5f, {-500, 0});
-                After(1.6f, &Bath_View::Tool_Indication);
-            },
-        .pick_hint = [this] { Blink_At(Drayer->getPosition() + Vec2{0, 50}, 45); },
-        .drop_hint = [this] { Scrub_Hint(Hint()); },
-        .began = [this] { Drayer_Click(); },
-        .moved = [this] { Drayer_Action(); },
-        .home = Drayer,
-        .leave =
-            [this] {
-                Progress_Entry_Exit();
-                Slide_Out(Drayer, 0.5f, {500, 0});
-            },
-        .aim = [this] { return Aim_At_Spots(Water_Drop, 2, Blow_Brush()); },
-    };
+    Step step = Shelf_Step(Drayer, 0.5f, true);
+    step.drop_hint = [this] { Scrub_Hint(Hint()); };
+    step.began = [this] { Drayer_Click(); };
+    step.moved = [this] { Drayer_Action(); };
+    step.aim = [this] { return Aim_At_Spots(Water_Drop, 2, Blow_Brush()); };
+    return step;
 }
 
 void Bath_View::Drayer_Click() {
@@ -753,8 +742,8 @@ void Bath_View::Drayer_Click() {
     Shut_Eyes();
     Rock_Face();
     Click_Common_Action(Drayer, "BV_Hair_Dryer.png", Touch_Point);
-    Active_Tool->runAction(
-        Repeat::create(Sequence::create(MoveBy::create(0.1f, {-5, 0}), MoveBy::create(0.1f, {5, 0})), Node::kRepeatForever));
+    Active_Tool->runAction(Repeat::create(Sequence::create(MoveBy::create(0.1f, {-5, 0}), MoveBy::create(0.1f, {5, 0})),
+                                          Node::kRepeatForever));
     Dryer_Particle->resetSystem();
     Tool_Sound_Id = Play_Sound("hair_dryer.mp3", true);
     Open_Bar_Once(Drayer);
@@ -784,8 +773,14 @@ void Bath_View::Drayer_Action() {
 Activity_Frame::Step Bath_View::Out_Of_The_Tub_Step() {
     return {
         .enter = [this] { After(1.6f, &Bath_View::Tool_Indication); },
-        .pick_hint = [this] { Blink_At(Tub_Back->getPosition() + Vec2{0, 70}, 180); },
-        .drop_hint = [this] { Blink_At({232, 33}, 180); },
+        .pick_hint =
+            [this] {
+                Blink_At(Tub_Back->getPosition() + Vec2{0, 70}, 180);
+            },
+        .drop_hint =
+            [this] {
+                Blink_At({232, 33}, 180);
+            },
         .began = [this] { Character_Pick(1); },
         .follow = [this](Vec2 touch) { Rig.Character_Body->setPosition(touch); },
         .moved = [this] { Ch_Tub_To_Floor(); },
@@ -823,7 +818,8 @@ Activity_Frame::Step Bath_View::Powder_Step() {
                 Slide_In(Powder, 0.5f, {-500, 0});
                 After(1.6f, &Bath_View::Tool_Indication);
             },
-        .pick_hint = [this] { Hint()->OneWayMove(Powder->getPosition(), Rig.Character_Body->getPosition(), 45, 0, 0.7f, -1); },
+        .pick_hint =
+            [this] { Hint()->OneWayMove(Powder->getPosition(), Rig.Character_Body->getPosition(), 45, 0, 0.7f, -1); },
         .drop_hint = [this] { Scrub_Hint(Hint()); },
         .began = [this] { Powder_Click(); },
         .moved = [this] { Powder_Action(); },
@@ -839,8 +835,8 @@ void Bath_View::Powder_Click() {
     Active_Tool->setRotation(-135);
     Powder_Particle->resetSystem();
     Tool_Sound_Id = Play_Sound("Use_powder.mp3", true);
-    Active_Tool->runAction(
-        Repeat::create(Sequence::create(MoveBy::create(0.1f, {-5, -5}), MoveBy::create(0.1f, {5, 5})), Node::kRepeatForever));
+    Active_Tool->runAction(Repeat::create(
+        Sequence::create(MoveBy::create(0.1f, {-5, -5}), MoveBy::create(0.1f, {5, 5})), Node::kRepeatForever));
     Open_Bar_Once(Powder);
 }
 
@@ -860,8 +856,13 @@ void Bath_View::Powder_Action() {
 
 Activity_Frame::Step Bath_View::Diaper_Step() {
     return {
-        .enter = [this] { Commom_Tool_Done(Powder, Diaper, {.oldDelay = 0.5f, .shelfSlide = 500, .newDelay = 1, .hintAfter = 1.51f}); },
-        .pick_hint = [this] { Hint()->OneWayMove(Diaper->getPosition(), Position_In(this, Diaper_Use), 45, 0, 0.7f, -1); },
+        .enter =
+            [this] {
+                Commom_Tool_Done(Powder, Diaper,
+                                 {.oldDelay = 0.5f, .shelfSlide = 500, .newDelay = 1, .hintAfter = 1.51f});
+            },
+        .pick_hint =
+            [this] { Hint()->OneWayMove(Diaper->getPosition(), Position_In(this, Diaper_Use), 45, 0, 0.7f, -1); },
         .drop_hint = [this] { Blink_At(Position_In(this, Diaper_Use), 180); },
         .began = [this] { Diaper_Click(); },
         .moved = [this] { Diaper_Action(); },

@@ -1,5 +1,5 @@
-// The second half of the overlay: how a level ends, the level-complete popup with its Level,
-// Replay and Next buttons, the Done button, the previous-level control and the ad pacing.
+// How a level ends in the overlay: the level-complete popup with its Level, Replay and Next buttons,
+// the Done button of the free-form levels, and the previous-level control.
 #include "analytics/analytics.h"
 #include "app/replace_level.h"
 #include "engine/actions.h"
@@ -121,7 +121,7 @@ void Setting_Panel::Replace_LevelScreen() {
     Director::getInstance()->replaceAllScenes(Create_Level_Screen_Scene(), Transition::fade(1));
 }
 
-// --- touch rows 6 to 10
+// --- the touches on the Done button, the previous-level control and the popup's buttons
 
 bool Setting_Panel::Level_Complete_Row(Vec2 root, Vec2 popup) {
     if (Hit(Done_Btn, root) && !PopupOpen && Done_Btn->isVisible() && Done_Btn->getTag() == -1 &&
@@ -210,13 +210,4 @@ void Setting_Panel::Next_Tap() {
                              Drop_Ads_And_Listener();
                              Replace_Level();
                          })));
-}
-
-// --- ad pacing
-
-void Setting_Panel::update(float dt) {
-    Full_Ad_CNT += dt;
-    if (Full_Ad_CNT >= Full_AD_Delay) IS_FULL_AD = true;
-    Banner_Ad_CNT += dt;
-    if (Banner_Ad_CNT >= Banner_AD_Delay) IS_BANNER_AD = true;
 }
