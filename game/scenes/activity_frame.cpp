@@ -19,17 +19,8 @@ Activity_Frame::~Activity_Frame() = default;
 
 bool Activity_Frame::Begin_Frame(int direction, bool isPrint, Hand_Indication*& handGlobal,
                                  Setting_Panel*& overlayGlobal) {
-    // The overlay reads Direction and IS_Print while it builds, so they come first.
-    Direction = direction;
     Tool_Step = -1;
-    IS_Print = isPrint;
-
-    Hand_ = Hand_Indication::create();
-    Hand_Global_.Bind(handGlobal, Hand_);
-    if (Hand_) addChild(Hand_, Frame.overlayZ);
-    STN_ = Setting_Panel::create();
-    STN_Global_.Bind(overlayGlobal, STN_);
-    if (STN_) addChild(STN_, Frame.overlayZ);
+    Begin_Overlay(direction, isPrint, handGlobal, overlayGlobal, Frame.overlayZ);
 
     Praise_Gate = Sprite::create();
     addChild(Praise_Gate);
@@ -69,14 +60,10 @@ void Activity_Frame::Finish_Frame() {
     listener->onTouchCancelled = [this](Touch* t) { onTouchEnded(t); };
     Engine::current().events().addEventListenerWithSceneGraphPriority(listener, this);
 
-    // Scaled from the bottom edge, so the banner takes its room from the top.
-    setAnchorPoint({0.5f, 0});
-    scheduleUpdate();
+    Fit_To_Banner();
     After(Frame.enterEffectDelay, &Activity_Frame::Enter_Effect);
     if (Frame.firstStepDelay) After(*Frame.firstStepDelay, &Activity_Frame::Tool_Entry_Exit);
 }
-
-void Activity_Frame::update(float) { setScaleY(BridgeClass::scaleMyView()); }
 
 Vec2 Activity_Frame::To_Layer(Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
 
@@ -101,12 +88,12 @@ void Activity_Frame::Tool_Entry_Exit() {
 
 void Activity_Frame::Tool_Indication() {
     Hide_Hints();
-    if (Hand_ && Current().pick_hint) Current().pick_hint();
+    if (Hint() && Current().pick_hint) Current().pick_hint();
 }
 
 void Activity_Frame::Tap_Indication() {
     Hide_Hints();
-    if (Hand_ && Current().drop_hint) Current().drop_hint();
+    if (Hint() && Current().drop_hint) Current().drop_hint();
 }
 
 std::optional<Vec2> Activity_Frame::Guide_Aim() const {
@@ -168,7 +155,7 @@ void Activity_Frame::Click_Common_Action(Sprite* thumb, const std::string& image
     Active_Tool->setPosition(point);
     Active_Tool->setFlippedX(false);
     Tap_Indication();
-    if (STN_) STN_->Hide_All_Btn();
+    if (Setting_Panel* overlay = Overlay()) overlay->Hide_All_Btn();
 }
 
 void Activity_Frame::Tool_End() {
@@ -197,7 +184,7 @@ void Activity_Frame::Reset_Began() {
     Hide_Hints();
     if (Background) Background->stopAllActions();
     AudioEngine::getInstance()->stopEffect(Tool_Sound_Id);
-    if (STN_) STN_->Show_All_Btn();
+    if (Setting_Panel* overlay = Overlay()) overlay->Show_All_Btn();
     Tool_Busy = false;
     Held_Thumb_ = nullptr;
     After_Reset();
@@ -243,18 +230,6 @@ void Activity_Frame::Progress_Entry_Exit() {
 }
 
 // Shared step patterns
-
-void Activity_Frame::Hide_Hints() {
-    if (!Hand_) return;
-    Hand_->HideHand();
-    Hand_->HideRound1();
-    Hand_->HideRound2();
-    Hand_->HideArrow1();
-}
-
-void Activity_Frame::Blink_At(Vec2 point, int angle, float scale) {
-    if (Hand_) Hand_->Blink(point, angle, 0, scale, -1);
-}
 
 void Activity_Frame::Slide_In(Node* tool, float delay, Vec2 by) {
     tool->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([] { Play_Sound("Tool_Exit.mp3"); }),
@@ -315,14 +290,14 @@ void Activity_Frame::Tool_Done_Particle(Vec2 point) {
 
 void Activity_Frame::View_Done() {
     Engine::current().events().setEnabled(true);
-    if (STN_) STN_->Icon_Hide();
+    if (Setting_Panel* overlay = Overlay()) overlay->Icon_Hide();
     Particle(this, {320, 568}, 0.2f, true, 1);
     if (Frame.isSubScene) {
         After(2.0f, &Activity_Frame::Finish_Sub_Scene);
         return;
     }
-    if (STN_) {
-        STN_->Hide_All_Btn();
-        STN_->Level_Complete_Call();
+    if (Setting_Panel* overlay = Overlay()) {
+        overlay->Hide_All_Btn();
+        overlay->Level_Complete_Call();
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <span>
@@ -13,9 +12,9 @@
 #include "engine/progress_timer.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "scenes/activity_layer.h"
 #include "scenes/play_guide.h"
 #include "scenes/scene_kit.h"
-#include "services/scene_global.h"
 
 class Hand_Indication;
 class Setting_Panel;
@@ -38,10 +37,8 @@ struct Tool_Swap {
 // everything its step does (see Step); the frame's step machine, hints, touch gates and fly-back look
 // the current row up, so a scene never switches on the step number.
 //
-// Capturing `this`: actions and timers that call back into the scene are run on the scene's own nodes
-// (its layer, its sprites), so they stop when the scene's nodes go and can never outlive it. Never hand
-// a callback that captures the scene to anything else (another scene's node, a service, a global).
-class Activity_Frame : public engine::Layer, public Play_Guide {
+// Capturing `this` follows Activity_Layer's rule: only in actions and timers run on the scene's own nodes.
+class Activity_Frame : public Activity_Layer, public Play_Guide {
 public:
     // One step of the activity, everything it does in one place. Every member may be left empty.
     struct Step {
@@ -106,9 +103,6 @@ public:
     bool Play_Gated_Sound(const std::string& file, float length);
 
     // --- shared step patterns
-    void Hide_Hints();
-    // The common hint on a point: the hand blinks there until hidden.
-    void Blink_At(engine::Vec2 point, int angle, float scale = 0.6f);
     // A tool slides in from the side by `by` (or out, and hides), `delay` seconds from now.
     void Slide_In(engine::Node* tool, float delay, engine::Vec2 by);
     void Slide_Out(engine::Node* tool, float delay, engine::Vec2 by);
@@ -126,14 +120,12 @@ public:
     void Pour(engine::Vec2 spout, float tilt, engine::Action* pouring, engine::Action* done,
               engine::Action* after = nullptr);
 
-    Hand_Indication* Hint() const { return Hand_; }
-    Setting_Panel* Overlay() const { return STN_; }
     // The thumbnail the held tool came from, until it is released.
     engine::Sprite* Held_Thumb() const { return Held_Thumb_; }
 
     // --- what a player by the hints reads
-    Hand_Indication* Guide_Hint() const override { return Hand_; }
-    Setting_Panel* Guide_Overlay() const override { return STN_; }
+    Hand_Indication* Guide_Hint() const override { return Hint(); }
+    Setting_Panel* Guide_Overlay() const override { return Overlay(); }
     int Guide_Step() const override { return Tool_Step; }
     bool Guide_Holding() const override { return Tool_Busy; }
     bool Guide_Settling() const override { return Bar_Moving(); }
@@ -184,46 +176,16 @@ protected:
     // Restarts after every release, such as the puppy's idle loops.
     virtual void After_Reset() {}
 
-    // Runs a method of the scene once, `seconds` from now. The method is the timer's key: asking again
-    // while one is pending keeps the pending one and its due time.
-    template <class S>
-    void After(float seconds, void (S::*method)()) {
-        scheduleOnce([this, method](float) { (static_cast<S*>(this)->*method)(); }, seconds, Timer_Key(method));
-    }
-    // Runs a method every `interval` seconds, the first time after `delay`, until cancelled.
-    template <class S>
-    void Every(float interval, float delay, void (S::*method)()) {
-        schedule([this, method](float) { (static_cast<S*>(this)->*method)(); }, interval, engine::Node::kRepeatForever,
-                 delay, Timer_Key(method));
-    }
-    template <class S>
-    void Cancel(void (S::*method)()) {
-        unschedule(Timer_Key(method));
-    }
-
     // --- touch handlers
     virtual bool onTouchBegan(engine::Touch* touch);
     virtual void onTouchMoved(engine::Touch* touch);
     virtual void onTouchEnded(engine::Touch* touch);
-
-    void update(float dt) override;
 
     engine::Vec2 To_Layer(engine::Touch* touch) const;
     // The current step's row; an empty one before the first step and after the last.
     const Step& Current() const;
 
 private:
-    template <class M>
-    static std::string Timer_Key(M method) {
-        std::string key(sizeof method, '\0');
-        std::memcpy(key.data(), &method, sizeof method);
-        return key;
-    }
-
-    Hand_Indication* Hand_ = nullptr;
-    Setting_Panel* STN_ = nullptr;
-    Scene_Global<Hand_Indication> Hand_Global_;
-    Scene_Global<Setting_Panel> STN_Global_;
     engine::Sprite* Held_Thumb_ = nullptr;
     std::optional<int> Held_Touch_;
 };
