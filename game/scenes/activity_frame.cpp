@@ -105,8 +105,11 @@ std::optional<Vec2> Activity_Frame::Guide_Aim() const {
 // Touches
 
 bool Activity_Frame::onTouchBegan(Touch* touch) {
+    // Only a finger that picks something up now is followed: one whose lift never came (input was off
+    // when it left) must not keep the tool from the next.
+    Held_Touch_.reset();
     Touch_Point = To_Layer(touch);
-    if (PopupOpen || Tool_Busy) return true;
+    if (Popup_Shown() || Tool_Busy) return true;
     if (Runs_Action(Active_Tool) || Runs_Action(Progress_Bar) || Runs_Action(Progress_Back) || Scene_Busy())
         return true;
     if (Current().began) Current().began();
@@ -126,7 +129,8 @@ void Activity_Frame::onTouchMoved(Touch* touch) {
     } else {
         Active_Tool->setPosition(Touch_Point);
     }
-    if (step.moved) step.moved();
+    // Under an open popup the tool still follows the finger, but it treats and drops nothing.
+    if (step.moved && !Popup_Shown()) step.moved();
 }
 
 void Activity_Frame::onTouchEnded(Touch* touch) {

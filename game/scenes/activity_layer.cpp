@@ -28,6 +28,11 @@ void Activity_Layer::Fit_To_Banner() {
 
 void Activity_Layer::update(float) { setScaleY(BridgeClass::scaleMyView()); }
 
+bool Activity_Layer::Popup_Shown() const {
+    if (STN_) STN_->Reclaim_Popup();
+    return PopupOpen;
+}
+
 void Activity_Layer::Hide_Hints() {
     if (!Hand_) return;
     Hand_->HideHand();

@@ -23,6 +23,9 @@ public:
     Hand_Indication* Hint() const { return Hand_; }
     Setting_Panel* Overlay() const { return STN_; }
 
+    // Whether a popup of an overlay stands over the scene, so that the scene ignores touches.
+    bool Popup_Shown() const;
+
     // Hides the hand, both rounds and the arrow.
     void Hide_Hints();
     // The common hint on a point: the hand blinks there until hidden.

@@ -37,7 +37,10 @@ Setting_Panel* Setting_Panel::create() {
 Setting_Panel::~Setting_Panel() {
     // An overlay that goes away with a popup open (a sub-scene popping itself) must not leave the
     // scene below thinking a popup is still up.
-    if (Owns_Popup) PopupOpen = false;
+    if (!Owns_Popup) return;
+    PopupOpen = false;
+    // The settings and exit popups showed the rectangle banner; it must not outlive them.
+    if (Setting_Open == 1 || Exit_Open == 1) BridgeClass::Hide_Box_Ad();
 }
 
 std::string Setting_Panel::Screen_Name_For(const std::string (&names)[15], int level) {
@@ -283,7 +286,8 @@ void Setting_Panel::Icon_Show() {}
 
 void Setting_Panel::Setting_Button_Action(Ref*, TouchEventType type) {
     if (type != TouchEventType::Began) return;
-    if (PopupOpen || !Setting_Btn->isVisible() || !Idle(Setting_Btn)) return;
+    // While the level button's press plays, its exit popup is on its way.
+    if (PopupOpen || !Idle(Level_Btn) || !Setting_Btn->isVisible() || !Idle(Setting_Btn)) return;
     Setting_Btn->runAction(
         Sequence::create(ScaleTo::create(0.15f, 0.9f), ScaleTo::create(0.15f, 1.0f), DelayTime::create(0.33f)));
     Open_Setting_Popup();
@@ -291,7 +295,8 @@ void Setting_Panel::Setting_Button_Action(Ref*, TouchEventType type) {
 
 void Setting_Panel::Level_btn_Action(Ref*, TouchEventType type) {
     if (type != TouchEventType::Began) return;
-    if (PopupOpen) return;
+    // While the settings button's press plays, its popup has just opened.
+    if (PopupOpen || !Idle(Setting_Btn)) return;
     if (!Level_Btn->isVisible() || !Idle(Level_Btn)) return;
     Level_Btn->runAction(Sequence::create(ScaleTo::create(0.15f, 0.9f), ScaleTo::create(0.15f, 1.0f),
                                           CallFunc::create([this] { Open_Exit_Popup(); })));
@@ -310,6 +315,10 @@ void Setting_Panel::Claim_Popup() {
     Owns_Popup = true;
 }
 
+void Setting_Panel::Reclaim_Popup() {
+    if (Owns_Popup && !PopupOpen) PopupOpen = true;
+}
+
 void Setting_Panel::Release_Popup() {
     if (Setting_Open == 1 || Exit_Open == 1 || LC_Shown == 1) return;
     PopupOpen = false;
@@ -321,7 +330,8 @@ void Setting_Panel::Release_Popup() {
 void Setting_Panel::Open_Setting_Popup() { Open_Popup(Setting_Popup, Setting_Dimmer, Setting_Open); }
 
 void Setting_Panel::Open_Popup(Sprite* popup, Sprite* dimmer, int& openFlag) {
-    if (!Idle(popup)) return;
+    // One popup at a time: a request while another of this overlay stands is ignored.
+    if (!Idle(popup) || Setting_Open == 1 || Exit_Open == 1 || LC_Shown == 1) return;
     openFlag = 1;
     BridgeClass::Hide_Banner_Ad();
     unschedule("Show_BannerAd_Dely");
@@ -511,6 +521,7 @@ void Setting_Panel::Toggle_Sound() {
 // --- ad pacing
 
 void Setting_Panel::update(float dt) {
+    Reclaim_Popup();
     Full_Ad_CNT += dt;
     if (Full_Ad_CNT >= Full_AD_Delay) IS_FULL_AD = true;
     Banner_Ad_CNT += dt;

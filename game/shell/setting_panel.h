@@ -29,6 +29,9 @@ public:
     void Icon_Show();
     void Enable_Done_Btn();
     void Level_Complete_Call();
+    // A popup of this overlay that still stands when its scene runs again (a sub-scene's overlay
+    // cleared the flag as it started) takes the flag back.
+    void Reclaim_Popup();
 
     const char* typeName() const override { return "Setting_Panel"; }
     void update(float dt) override;

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/event_dispatcher.h"
+#include "engine/log.h"
 #include "engine/scheduler.h"
 #include "engine/trace.h"
 
@@ -186,6 +187,10 @@ void Director::apply(Request& r) {
         }
         case Op::ReplaceAll: {
             if (!r.scene) return;
+            // A pop asked for in the same breath was meant for the stack that is going: it must not pop
+            // the new scene (and, with it the only one, end the game).
+            const auto pops = std::erase_if(pending_, [](const Request& q) { return q.op == Op::Pop; });
+            if (pops > 0) log("director: a pop queued behind a replace of every scene is dropped");
             RefPtr<Scene> out = stack_.empty() ? nullptr : stack_.back();
             if (!stack_.empty()) stack_.pop_back();
             while (!stack_.empty()) {

@@ -297,4 +297,29 @@ TEST_F(BathTest, ThePowderEndsOnTheFirstStrokeAfterTheBarIsFull) {
     EXPECT_EQ(view->Tool_Step, 20);
 }
 
+// Once on the floor the puppy stays there: touching it again before the next step must not put it
+// back into the tub that is leaving.
+TEST_F(BathTest, ThePuppyLiftedOntoTheFloorCannotBePickedUpAgain) {
+    startDirect();
+    ASSERT_TRUE(playUntil(18));
+    ASSERT_TRUE(waitForHint());
+    const Vec2 pick = hint().points.front();
+    h->down(pick.x, pick.y);
+    ASSERT_TRUE(view->Tool_Busy);
+    glide(pick, {232, 33}, 0.3);
+    h->up(232, 33);
+    ASSERT_FALSE(view->Tool_Busy);
+    engine::Sprite* body = view->Rig.Character_Body;
+    h->wait(0.6);
+    const Vec2 onFloor = worldOf(body) + Vec2{0, 60};
+    h->down(onFloor.x, onFloor.y);
+    EXPECT_FALSE(view->Tool_Busy);
+    h->move(onFloor.x + 30, onFloor.y);
+    h->up(onFloor.x + 30, onFloor.y);
+    h->wait(1);
+    EXPECT_EQ(body->getParent(), view);
+    EXPECT_TRUE(body->isVisibleOnScreen());
+    EXPECT_EQ(view->Tool_Step, 19);
+}
+
 }  // namespace

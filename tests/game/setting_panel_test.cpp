@@ -331,10 +331,13 @@ TEST_F(OverlayTest, ASubScenePoppingWithAPopupOpenLeavesThePopupFlagClear) {
     h->frames(1);
     h->back();
     EXPECT_TRUE(PopupOpen);
+    const size_t popped = h->mark();
     d.popScene();
     h->frames(1);
     EXPECT_EQ(h->sceneName(), "Fixture_View");
     EXPECT_FALSE(PopupOpen);
+    // The exit popup showed the rectangle banner; it goes with the popup.
+    EXPECT_TRUE(calledJava("rectangleBannerHide", popped));
 }
 
 TEST_F(OverlayTest, LevelTenHasAScreenNameOfItsOwn) {

@@ -147,3 +147,29 @@ TEST_F(DirectorTest, DesignResolutionStretchesTheWindowOnEachAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+
+// A pushed scene's own pop and a replace of every scene asked for in one frame: the pop was meant for
+// the stack that goes, so the new scene stays and the game goes on.
+TEST_F(DirectorTest, APopQueuedBehindAReplaceOfEverySceneIsDropped) {
+    Layer* pushedLayer = nullptr;
+    director()->pushScene(makeScene(&pushedLayer));
+    h.frames(1);
+    Layer* nextLayer = nullptr;
+    RefPtr<Scene> next(makeScene(&nextLayer));
+    pushedLayer->scheduleOnce(
+        [&](float) {
+            director()->replaceAllScenes(next.get(), Transition::fade(1));
+            director()->popScene();
+        },
+        0.1f, "both");
+    h.wait(1.5);
+    EXPECT_EQ(director()->getRunningScene(), next.get());
+    EXPECT_EQ(director()->getSceneCount(), 1u);
+    EXPECT_TRUE(h.events("end").empty());
+}
+
+}  // namespace

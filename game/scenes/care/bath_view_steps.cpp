@@ -803,6 +803,8 @@ void Bath_View::Ch_Tub_To_Floor() {
     Shower_Cap_Use->setVisible(false);
     Character_Home = {310, 180};
     Sprite* body = Rig.Character_Body;
+    // On the floor now: the tub it would be put back into is leaving.
+    body->setTag(2);
     body->setPosition(325, -20);
     body->runAction(Sequence::create(DelayTime::create(0.5f), JumpTo::create(1, Character_Home, 60, 3)));
     Tub_Back->runAction(Sequence::create(MoveBy::create(0.5f, {700, 0}), Hide::create()));
