@@ -122,4 +122,34 @@ TEST_F(CharacterRigTest, MovingTheBodyToAnotherParentKeepsItAndStopsWhatRunsOnIt
     EXPECT_EQ(rig.Character_Tail->getNumberOfRunningActions(), 1);
 }
 
+TEST_F(CharacterRigTest, AShadowBesideTheBodyStaysFlatWhileTheFaceSwaysOnTop) {
+    engine::Layer* holder = engine::Layer::create();
+    layer->addChild(holder);
+    Character_Rig rig;
+    Rig_Variant variant;
+    variant.belt = false;
+    variant.shadowBeside = true;
+    variant.faceZ = 1;
+    rig.Character_Create(holder, 0, {305, 232}, 1, variant, 1);
+    ASSERT_NE(rig.Character_Shadow, nullptr);
+    EXPECT_EQ(rig.Character_Belt, nullptr);
+    EXPECT_EQ(rig.Character_Shadow->getParent(), holder);
+    EXPECT_EQ(holder->getChildren().front().get(), rig.Character_Shadow);
+    EXPECT_EQ(rig.Character_Shadow->getPosition(), Vec2(305, 232));
+    EXPECT_EQ(rig.Character_Face->getLocalZOrder(), 1);
+
+    Idle_Loops loops;
+    loops.faceSway = 7;
+    loops.eyebrowKeepsPlace = true;
+    rig.Character_Eyebrow->setPosition(200, 210);
+    rig.Character_Animation(loops);
+    h->wait(4);
+    EXPECT_NEAR(rig.Character_Face->getRotation(), 7, 0.2);
+    h->wait(4);
+    EXPECT_NEAR(rig.Character_Face->getRotation(), -7, 0.2);
+    h->wait(2);  // the hop has come down again
+    EXPECT_NEAR(rig.Character_Eyebrow->getPosition().x, 200, 1e-3);
+    EXPECT_NEAR(rig.Character_Eyebrow->getPosition().y, 210, 1e-3);
+}
+
 }  // namespace

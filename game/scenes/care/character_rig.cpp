@@ -70,17 +70,19 @@ void Character_Rig::Character_Create(Node* parent, int z, Vec2 at, float scale, 
     rig.Part_Image_Name[0] = Format_Name(variant.bodyImage, n);
     rig.Part_Image_Name[10] = Format_Name(variant.mouthImage, n);
 
+    if (variant.shadow && variant.shadowBeside) rig.Character_Shadow = Part(rig.Part_Image_Name[11], parent, z, at);
     rig.Character_Body = Part(rig.Part_Image_Name[0], parent, z, at);
     rig.Character_Body->setAnchorPoint({0.5f, 0});
     rig.Character_Body->setScale(scale);
     Sprite* body = rig.Character_Body;
-    if (variant.shadow) rig.Character_Shadow = Part(rig.Part_Image_Name[11], body, -1, {123, 27});
+    if (variant.shadow && !variant.shadowBeside)
+        rig.Character_Shadow = Part(rig.Part_Image_Name[11], body, -1, {123, 27});
     if (variant.belt) rig.Character_Belt = Part(rig.Part_Image_Name[1], body, 0, {56, 157});
     if (variant.tail) {
         rig.Character_Tail = Part(rig.Part_Image_Name[2], body, -1, variant.tail_at);
         rig.Character_Tail->setAnchorPoint({0.3f, 0});
     }
-    rig.Character_Face = Part(rig.Part_Image_Name[3], body, 0, variant.face);
+    rig.Character_Face = Part(rig.Part_Image_Name[3], body, variant.faceZ, variant.face);
     rig.Character_Face->setAnchorPoint({0.5f, 0});
     Sprite* face = rig.Character_Face;
     rig.Character_Mouth = Part(rig.Part_Image_Name[10], face, 1, {205, 83});
@@ -121,8 +123,16 @@ void Character_Rig::Character_Animation(const Idle_Loops& loops) {
             Repeat::create(Sequence::create(RotateBy::create(2, loops.earSway), RotateBy::create(2, -loops.earSway)),
                            Node::kRepeatForever));
     }
+    if (loops.faceSway != 0 && rig.Character_Face) {
+        rig.Character_Face->stopAllActions();
+        rig.Character_Face->setRotation(0);
+        rig.Character_Face->runAction(
+            Repeat::create(Sequence::create(RotateTo::create(loops.faceSwayTime, loops.faceSway),
+                                            RotateTo::create(loops.faceSwayTime, -loops.faceSway)),
+                           Node::kRepeatForever));
+    }
     if (loops.eyebrowHop && rig.Character_Eyebrow) {
-        rig.Character_Eyebrow->setPosition(206, 217);
+        if (!loops.eyebrowKeepsPlace) rig.Character_Eyebrow->setPosition(206, 217);
         rig.Character_Eyebrow->runAction(Repeat::create(
             Sequence::create(JumpBy::create(1, {0, 0}, 7, 2), DelayTime::create(5)), Node::kRepeatForever));
     }

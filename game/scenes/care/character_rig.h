@@ -19,7 +19,11 @@ struct Rig_Variant {
     std::string bodyImage = "BV_Body_Ch_%d.png";
     std::string mouthImage = "BV_Mouth_1_Ch_%d.png";
     bool shadow = true, belt = true, tail = true;
+    // The shadow stands beside the body instead of under it: made first in the body's parent, at the
+    // body's point, so that it stays flat while the body jumps and sways.
+    bool shadowBeside = false;
     engine::Vec2 face{48, 137};
+    int faceZ = 0;
     engine::Vec2 tail_at{205, 146};
     engine::Vec2 ear{212, 169};
     Eye_Layout eyes = Character_Layout(1);
@@ -33,6 +37,11 @@ struct Idle_Loops {
     float earSway = 5;
     bool tailWag = true;
     bool eyebrowHop = true;
+    // The hop starts from wherever the eyebrow stands instead of its place on the face.
+    bool eyebrowKeepsPlace = false;
+    // The face turns to +faceSway degrees and to -faceSway, each in faceSwayTime seconds (0: it stays).
+    float faceSway = 0;
+    float faceSwayTime = 4;
 };
 
 // The bark: a random dog sound and the mouth opening and closing, then a pause; a bark asked for
@@ -73,7 +82,7 @@ public:
     void Character_Create(engine::Node* parent, int z, engine::Vec2 at, float scale, const Rig_Variant& variant,
                           int characterNo);
 
-    // Starts breathing, tail wag, blink, ear sway and eyebrow hop. Only the closed eye's running
+    // Starts breathing, tail wag, blink, ear sway, face sway and eyebrow hop. Only the closed eye's running
     // actions are stopped first; a scene that restarts the loops stops the others itself.
     void Character_Animation(const Idle_Loops& loops = {});
     // The blink loop alone: the closed eye shows for 0.3 s in every 3.3 s.
