@@ -39,9 +39,8 @@ void Activity_Frame::Finish_Frame() {
     Progress_Bar->setType(ProgressTimer::Type::Bar);
     const Size back = Progress_Back->getContentSize();
     Progress_Bar->setPosition(back.width / 2, back.height / 2);
-    // Filling from the right end, which the quarter turn puts at the bottom: the bar rises.
-    Progress_Bar->setBarChangeRate({1, 0});
-    Progress_Bar->setMidpoint({1, 0});
+    Progress_Bar->setBarChangeRate(Frame.progressChangeRate);
+    Progress_Bar->setMidpoint(Frame.progressMidpoint);
     Progress_Bar->setPercentage(0);
     Progress_Back->addChild(Progress_Bar);
 

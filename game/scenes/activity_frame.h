@@ -148,6 +148,10 @@ protected:
         engine::Vec2 progressOpen{620, 568};
         float progressSlide = 1000;  // parked this far to the right of its open place (negative: left)
         bool progressRotated = true;
+        // Where the fill starts and which way it grows: from the right end, which the quarter turn puts
+        // at the bottom, so the bar rises. An upright bar starts at (0, 0) and grows by (0, 1).
+        engine::Vec2 progressMidpoint{1, 0};
+        engine::Vec2 progressChangeRate{1, 0};
         bool isSubScene = false;
     };
     Frame_Settings Frame;
