@@ -144,6 +144,9 @@ void Activity_Frame::onTouchEnded(Touch* touch) {
 // Picking up and letting go
 
 void Activity_Frame::Click_Common_Action(Sprite* thumb, const std::string& imageName, Vec2 point) {
+    // A tool picked up again before the hint its release asked for shows: that hint (and what it
+    // switches on) would come while the tool is held.
+    Cancel(&Activity_Frame::Tool_Indication);
     Hide_Hints();
     Play_Sound(Frame.pickUpSound);
     Tool_Busy = true;
@@ -165,7 +168,9 @@ void Activity_Frame::Tool_End() {
     Active_Tool->stopAllActions();
     const Step& step = Current();
     if (step.released) step.released();
-    if (Sprite* home = step.home ? step.home : Held_Thumb_) {
+    Sprite* home = step.home ? step.home : Held_Thumb_;
+    if (step.stays && step.stays()) home = nullptr;
+    if (home) {
         Vec2 to = home->getPosition();
         if (home->getParent() != this && home->getParent()) {
             Return_Point = Position_In(this, home);
@@ -193,9 +198,10 @@ void Activity_Frame::Reset_Began() {
     After_Reset();
 }
 
-bool Activity_Frame::Play_Gated_Sound(const std::string& file, float length) {
+bool Activity_Frame::Play_Gated_Sound(const std::string& file, float length, bool stopsLast) {
     Node* gate = Background ? static_cast<Node*>(Background) : this;
     if (Runs_Action(gate)) return false;
+    if (stopsLast) AudioEngine::getInstance()->stopEffect(Tool_Sound_Id);
     Tool_Sound_Id = AudioEngine::getInstance()->playEffect(file);
     gate->runAction(DelayTime::create(length));
     return true;

@@ -61,6 +61,9 @@ public:
         // Where a released tool flies back to and shows again; by default the thumbnail it was picked
         // up from, if any (none: nothing flies).
         engine::Sprite* home = nullptr;
+        // Whether a release just now leaves the held tool where `released` puts it instead of flying
+        // it home (a plucker that still holds a thorn waits beside the puppy).
+        std::function<bool()> stays{};
         // As the step ends, before the next one begins: its tools leave, its bar closes.
         std::function<void()> leave{};
         // For whoever plays by the hints, where the hint alone does not say, in design space: where to
@@ -99,8 +102,9 @@ public:
     // The current step's pick-up hint and its drop hint.
     void Tool_Indication();
     void Tap_Indication();
-    // Plays a one-shot tool sound unless the gate node still runs the previous one's delay.
-    bool Play_Gated_Sound(const std::string& file, float length);
+    // Plays a one-shot tool sound unless the gate node still runs the previous one's delay; with
+    // `stopsLast`, the tool sound played before it is stopped first.
+    bool Play_Gated_Sound(const std::string& file, float length, bool stopsLast = false);
 
     // --- shared step patterns
     // A tool slides in from the side by `by` (or out, and hides), `delay` seconds from now.

@@ -22,7 +22,8 @@ public:
     // Something the child waits for before the next stroke counts (a bar still filling).
     virtual bool Guide_Settling() const = 0;
     // Where the finger should go next when the hint hand alone does not say: while it holds a tool, the
-    // next spot that tool still has to treat; while it holds nothing, the next thing to tap. None:
+    // next spot that tool still has to treat; while it holds nothing, the next thing to press (a tap,
+    // or the start of a drag where the press picks something up, as a tool an arrow points at). None:
     // follow the hint.
     virtual std::optional<engine::Vec2> Guide_Aim() const = 0;
 };

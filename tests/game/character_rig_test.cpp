@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/random.h"
 #include "game_fixture.h"
 #include "scenes/care/bath_view.h"
 #include "scenes/care/character_rig.h"
+#include "scenes/scene_kit.h"
 
 namespace {
 
@@ -104,6 +106,51 @@ TEST_F(CharacterRigTest, TheIdleLoopsBreatheWagAndBlinkAndStartingThemAgainDoesN
         shut += rig.Character_Eyeblink->isVisible() ? 1 : 0;
     }
     EXPECT_NEAR(shut, 18, 1);
+}
+
+TEST_F(CharacterRigTest, OptionsMoveThePartsDrawOverTheEyeWhiteAndChangeTheLoops) {
+    Character_Rig rig;
+    Rig_Variant variant;
+    variant.tail_anchor = {0.1f, 0.2f};
+    variant.mouth = {205, 80};
+    variant.eyebrow = {205.65f, 210.45f};
+    engine::Sprite* overlay = nullptr;
+    variant.over_eye_white = [&](engine::Sprite* face) { overlay = Add_Sprite(face, "BV_Eyeback_Ch_1.png", {}, -1); };
+    rig.Character_Create(layer, 0, {320, 100}, 1.1f, variant, 1);
+    EXPECT_EQ(rig.Character_Tail->getAnchorPoint(), (Vec2{0.1f, 0.2f}));
+    EXPECT_EQ(rig.Character_Mouth->getPosition(), (Vec2{205, 80}));
+    EXPECT_EQ(rig.Character_Eyebrow->getPosition(), (Vec2{205.65f, 210.45f}));
+    // Drawn after the eye white and before the pupil.
+    ASSERT_NE(overlay, nullptr);
+    const std::vector<engine::Node*> order = rig.Character_Face->sortedChildren();
+    const auto at = [&](const engine::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+    EXPECT_EQ(at(overlay), at(rig.Character_Eyeback) + 1);
+    EXPECT_EQ(at(rig.Character_Eyeball), at(overlay) + 1);
+
+    rig.Character_Animation({.breathBase = 1.1f,
+                             .breathX = 1.1f,
+                             .breathY = 1.115f,
+                             .breathTime = 0.5f,
+                             .earSway = std::nullopt,
+                             .tailSwing = 10,
+                             .tailTime = 0.5f,
+                             .tailSwingsTo = true,
+                             .blink = {.shut = 0.2f, .open = 1.8f, .opensFirst = true},
+                             .eyebrowHop = false});
+    EXPECT_EQ(rig.Character_Ear->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(rig.Character_Eyebrow->getNumberOfRunningActions(), 0);
+    h->wait(0.5);
+    EXPECT_NEAR(rig.Character_Tail->getRotation(), 10, 0.2);
+    EXPECT_NEAR(rig.Character_Body->getScaleY(), 1.115f, 1e-3);
+    h->wait(0.5);
+    EXPECT_NEAR(rig.Character_Tail->getRotation(), 0, 0.2);
+    // Open for 1.8 s, then shut for 0.2 s.
+    h->wait(0.75);
+    EXPECT_FALSE(rig.Character_Eyeblink->isVisible());
+    h->wait(0.15);
+    EXPECT_TRUE(rig.Character_Eyeblink->isVisible());
+    h->wait(0.2);
+    EXPECT_FALSE(rig.Character_Eyeblink->isVisible());
 }
 
 TEST_F(CharacterRigTest, MovingTheBodyToAnotherParentKeepsItAndStopsWhatRunsOnIt) {

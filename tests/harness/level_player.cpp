@@ -92,8 +92,17 @@ bool Level_Player::Play_Step() {
         }
         if (!Same_Step(guide, step) || Level_Complete()) break;
 
-        if (std::optional<Vec2> tap = guide->Guide_Aim(); tap && !guide->Guide_Holding()) {
-            d_.tap(*tap);
+        if (std::optional<Vec2> press = guide->Guide_Aim(); press && !guide->Guide_Holding()) {
+            // Pressed where the scene says: a tap, unless it picks something up, which is then carried.
+            d_.down(*press);
+            d_.frames(1);
+            if (Same_Step(guide, step) && guide->Guide_Holding()) {
+                d_.up(Carry(guide, step, *press, {}));
+                d_.frames(1);
+                Wait_For([&] { return !Same_Step(guide, step); }, 1);
+                continue;
+            }
+            d_.up(*press);
             d_.frames(1);
             Wait_Settled();
             continue;
@@ -112,7 +121,7 @@ bool Level_Player::Play_Step() {
             Wait_For([&] { return !Same_Step(guide, step); }, 1);
             continue;
         }
-        const Vec2 finger = Carry(guide, step, start);
+        const Vec2 finger = Carry(guide, step, start, pick);
         d_.up(finger);
         d_.frames(1);
         Wait_For([&] { return !Same_Step(guide, step); }, 1);
@@ -124,8 +133,11 @@ bool Level_Player::Play_Step() {
     return true;
 }
 
-Vec2 Level_Player::Carry(Play_Guide* guide, int step, Vec2 finger) {
+Vec2 Level_Player::Carry(Play_Guide* guide, int step, Vec2 finger, const Hint_Gesture& pick) {
     Hint_Gesture drop = Hint();
+    // A hand that went from the tool to where it belongs and hid once the tool was taken: the tool
+    // goes where it went.
+    if (drop.kind == Hint_Gesture::Kind::None && pick.kind == Hint_Gesture::Kind::OneWayMove) drop = pick;
     size_t corner = 0;
     for (int i = 0; i < 6000 && Same_Step(guide, step) && guide->Guide_Holding(); ++i) {
         std::optional<Vec2> target = guide->Guide_Aim();

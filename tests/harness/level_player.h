@@ -44,8 +44,9 @@ private:
 };
 
 // Plays whatever activity runs the way a child who follows the hint hand does: it presses where the
-// hand points, takes what it picked up to where the hand points next, and where a step needs many
-// strokes it rubs over the spot the scene says still needs it. Sub-scenes pushed on the way are played
+// hand points, takes what it picked up to where the hand points next (or, once the hand has hidden,
+// to where it went), and where a step needs many strokes it rubs over the spot the scene says still
+// needs it. Sub-scenes pushed on the way are played
 // the same way. Everything it does is a touch or a frame of the driver.
 class Level_Player {
 public:
@@ -78,7 +79,8 @@ public:
 
 private:
     // Holding a tool: takes it where the scene or the hint says until the step moves on or it is let go.
-    engine::Vec2 Carry(Play_Guide* guide, int step, engine::Vec2 finger);
+    // `pick` is the hint it was picked up by.
+    engine::Vec2 Carry(Play_Guide* guide, int step, engine::Vec2 finger, const Hint_Gesture& pick);
     bool Same_Step(Play_Guide* guide, int step);
 
     Player_Driver& d_;

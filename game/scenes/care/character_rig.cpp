@@ -80,28 +80,31 @@ void Character_Rig::Character_Create(Node* parent, int z, Vec2 at, float scale, 
     if (variant.belt) rig.Character_Belt = Part(rig.Part_Image_Name[1], body, 0, {56, 157});
     if (variant.tail) {
         rig.Character_Tail = Part(rig.Part_Image_Name[2], body, -1, variant.tail_at);
-        rig.Character_Tail->setAnchorPoint({0.3f, 0});
+        rig.Character_Tail->setAnchorPoint(variant.tail_anchor);
     }
     rig.Character_Face = Part(rig.Part_Image_Name[3], body, variant.faceZ, variant.face);
     rig.Character_Face->setAnchorPoint({0.5f, 0});
     Sprite* face = rig.Character_Face;
-    rig.Character_Mouth = Part(rig.Part_Image_Name[10], face, 1, {205, 83});
+    rig.Character_Mouth = Part(rig.Part_Image_Name[10], face, 1, variant.mouth);
     rig.Character_Ear = Part(rig.Part_Image_Name[4], face, 0, variant.ear);
     rig.Character_Eyeback = Part(rig.Part_Image_Name[5], face, -1, variant.eyes.eyeback);
+    if (variant.over_eye_white) variant.over_eye_white(face);
     rig.Character_Eyeball = Part(rig.Part_Image_Name[6], face, -1, variant.eyes.eyeball);
-    rig.Character_Eyebrow = Part(rig.Part_Image_Name[8], face, 0, {206, 217});
+    rig.Character_Eyebrow = Part(rig.Part_Image_Name[8], face, 0, variant.eyebrow);
     rig.Character_Eyelash = Part(rig.Part_Image_Name[9], face, 0, variant.eyes.eyelash);
     rig.Character_Eyeblink = Part(rig.Part_Image_Name[7], face, 0, variant.eyes.eyeblink);
     rig.Character_Eyeblink->setVisible(false);
 }
 
-void Character_Rig::Character_Blink() {
+void Character_Rig::Character_Blink(const Blink_Loop& blink) {
     Sprite* eye = Character_Eyeblink;
     if (!eye) return;
     eye->stopAllActions();
-    eye->runAction(
-        Repeat::create(Sequence::create(Show::create(), DelayTime::create(0.3f), Hide::create(), DelayTime::create(3)),
-                       Node::kRepeatForever));
+    Sequence* once = blink.opensFirst ? Sequence::create(DelayTime::create(blink.open), Show::create(),
+                                                         DelayTime::create(blink.shut), Hide::create())
+                                      : Sequence::create(Show::create(), DelayTime::create(blink.shut), Hide::create(),
+                                                         DelayTime::create(blink.open));
+    eye->runAction(Repeat::create(once, Node::kRepeatForever));
 }
 
 void Character_Rig::Character_Animation(const Idle_Loops& loops) {
@@ -112,16 +115,19 @@ void Character_Rig::Character_Animation(const Idle_Loops& loops) {
                                         ScaleTo::create(loops.breathTime, loops.breathBase)),
                        Node::kRepeatForever));
     if (loops.tailWag && rig.Character_Tail) {
+        Sequence* swing = loops.tailSwingsTo ? Sequence::create(RotateTo::create(loops.tailTime, loops.tailSwing),
+                                                                RotateTo::create(loops.tailTime, 0))
+                                             : Sequence::create(RotateBy::create(loops.tailTime, loops.tailSwing),
+                                                                RotateBy::create(loops.tailTime, -loops.tailSwing));
         rig.Character_Tail->setRotation(0);
-        rig.Character_Tail->runAction(
-            Repeat::create(Sequence::create(RotateBy::create(1, 45), RotateBy::create(1, -45)), Node::kRepeatForever));
+        rig.Character_Tail->runAction(Repeat::create(swing, Node::kRepeatForever));
     }
-    Character_Blink();
-    if (rig.Character_Ear) {
+    Character_Blink(loops.blink);
+    if (loops.earSway && rig.Character_Ear) {
+        const float sway = *loops.earSway;
         rig.Character_Ear->setRotation(0);
-        rig.Character_Ear->runAction(
-            Repeat::create(Sequence::create(RotateBy::create(2, loops.earSway), RotateBy::create(2, -loops.earSway)),
-                           Node::kRepeatForever));
+        rig.Character_Ear->runAction(Repeat::create(
+            Sequence::create(RotateBy::create(2, sway), RotateBy::create(2, -sway)), Node::kRepeatForever));
     }
     if (loops.faceSway != 0 && rig.Character_Face) {
         rig.Character_Face->stopAllActions();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
@@ -25,8 +27,22 @@ struct Rig_Variant {
     engine::Vec2 face{48, 137};
     int faceZ = 0;
     engine::Vec2 tail_at{205, 146};
+    engine::Vec2 tail_anchor{0.3f, 0};
+    engine::Vec2 mouth{205, 83};
     engine::Vec2 ear{212, 169};
+    engine::Vec2 eyebrow{206, 217};
     Eye_Layout eyes = Character_Layout(1);
+    // Called once the eye white is on the face and before the pupil is: what the scene adds there
+    // at z-order -1 is drawn over the eye white and under the pupil (the vet's red eyes).
+    std::function<void(engine::Sprite* face)> over_eye_white{};
+};
+
+// How the closed eye comes and goes: shut for `shut` seconds, open for `open`; `opensFirst` starts
+// with the open wait.
+struct Blink_Loop {
+    float shut = 0.3f;
+    float open = 3;
+    bool opensFirst = false;
 };
 
 // The idle loops and how a scene's differ from the common form.
@@ -34,8 +50,12 @@ struct Idle_Loops {
     float breathBase = 1;                // the body's scale at rest
     float breathX = 1, breathY = 1.02f;  // breathed in
     float breathTime = 1;
-    float earSway = 5;
+    std::optional<float> earSway = 5;  // degrees; none: the ear keeps still, running nothing
     bool tailWag = true;
+    float tailSwing = 45;       // degrees
+    float tailTime = 1;         // each way
+    bool tailSwingsTo = false;  // turned to the angle and back to 0, rather than by it and back
+    Blink_Loop blink{};
     bool eyebrowHop = true;
     // The hop starts from wherever the eyebrow stands instead of its place on the face.
     bool eyebrowKeepsPlace = false;
@@ -85,8 +105,9 @@ public:
     // Starts breathing, tail wag, blink, ear sway, face sway and eyebrow hop. Only the closed eye's running
     // actions are stopped first; a scene that restarts the loops stops the others itself.
     void Character_Animation(const Idle_Loops& loops = {});
-    // The blink loop alone: the closed eye shows for 0.3 s in every 3.3 s.
-    void Character_Blink();
+    // The blink loop alone (by default the closed eye shows for 0.3 s in every 3.3 s); the closed
+    // eye's running actions are stopped first.
+    void Character_Blink(const Blink_Loop& blink = {});
     void Mouth_Action(const Bark& bark = {});
 
     // Moves the body (and every part on it) to another parent, keeping it alive throughout. Its loops
