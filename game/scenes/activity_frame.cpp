@@ -28,21 +28,7 @@ bool Activity_Frame::Begin_Frame(int direction, bool isPrint, Hand_Indication*& 
 }
 
 void Activity_Frame::Finish_Frame() {
-    // The progress bar waits off screen, named for its state.
-    Progress_Back = Sprite::create(Frame.progressBackImage);
-    Progress_Back->setPosition(Frame.progressOpen.x + Max_Gap_WIDTH + Frame.progressSlide, Frame.progressOpen.y);
-    if (Frame.progressRotated) Progress_Back->setRotation(90);
-    Progress_Back->setName("CLOSE");
-    Progress_Back->setVisible(false);
-    addChild(Progress_Back);
-    Progress_Bar = ProgressTimer::create(Sprite::create(Frame.progressFillImage));
-    Progress_Bar->setType(ProgressTimer::Type::Bar);
-    const Size back = Progress_Back->getContentSize();
-    Progress_Bar->setPosition(back.width / 2, back.height / 2);
-    Progress_Bar->setBarChangeRate(Frame.progressChangeRate);
-    Progress_Bar->setMidpoint(Frame.progressMidpoint);
-    Progress_Bar->setPercentage(0);
-    Progress_Back->addChild(Progress_Bar);
+    if (Frame.progressBar) Progress_Create();
 
     // The held tool passes under the hint layer and the overlay.
     Active_Tool = Sprite::create();
@@ -62,6 +48,24 @@ void Activity_Frame::Finish_Frame() {
     Fit_To_Banner();
     After(Frame.enterEffectDelay, &Activity_Frame::Enter_Effect);
     if (Frame.firstStepDelay) After(*Frame.firstStepDelay, &Activity_Frame::Tool_Entry_Exit);
+}
+
+// The progress bar waits off screen, named for its state.
+void Activity_Frame::Progress_Create() {
+    Progress_Back = Sprite::create(Frame.progressBackImage);
+    Progress_Back->setPosition(Frame.progressOpen.x + Max_Gap_WIDTH + Frame.progressSlide, Frame.progressOpen.y);
+    if (Frame.progressRotated) Progress_Back->setRotation(90);
+    Progress_Back->setName("CLOSE");
+    Progress_Back->setVisible(false);
+    addChild(Progress_Back);
+    Progress_Bar = ProgressTimer::create(Sprite::create(Frame.progressFillImage));
+    Progress_Bar->setType(ProgressTimer::Type::Bar);
+    const Size back = Progress_Back->getContentSize();
+    Progress_Bar->setPosition(back.width / 2, back.height / 2);
+    Progress_Bar->setBarChangeRate(Frame.progressChangeRate);
+    Progress_Bar->setMidpoint(Frame.progressMidpoint);
+    Progress_Bar->setPercentage(0);
+    Progress_Back->addChild(Progress_Bar);
 }
 
 Vec2 Activity_Frame::To_Layer(Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
@@ -224,6 +228,7 @@ void Activity_Frame::Commom_Tool_Done(Node* oldTool, Node* newTool, const Tool_S
 }
 
 void Activity_Frame::Progress_Entry_Exit() {
+    if (!Progress_Back) return;
     const float s = Frame.progressSlide;
     if (Progress_Back->getName() == "CLOSE") {
         Progress_Bar->setPercentage(0);
@@ -259,6 +264,7 @@ void Activity_Frame::Open_Bar_Once(Node* tool) {
 bool Activity_Frame::Bar_Moving() const { return Runs_Action(Progress_Bar); }
 
 void Activity_Frame::Bar_Add(float percent, float seconds) {
+    if (!Progress_Bar) return;
     Progress_Bar->runAction(ProgressTo::create(seconds, Progress_Bar->getPercentage() + percent));
 }
 

@@ -156,6 +156,7 @@ protected:
         // at the bottom, so the bar rises. An upright bar starts at (0, 0) and grows by (0, 1).
         engine::Vec2 progressMidpoint{1, 0};
         engine::Vec2 progressChangeRate{1, 0};
+        bool progressBar = true;  // false: the scene has no bar (Progress_Back and Progress_Bar stay null)
         bool isSubScene = false;
     };
     Frame_Settings Frame;
@@ -194,6 +195,8 @@ protected:
     const Step& Current() const;
 
 private:
+    void Progress_Create();
+
     engine::Sprite* Held_Thumb_ = nullptr;
     std::optional<int> Held_Touch_;
 };

@@ -72,7 +72,7 @@ void Character_Rig::Character_Create(Node* parent, int z, Vec2 at, float scale, 
 
     if (variant.shadow && variant.shadowBeside) rig.Character_Shadow = Part(rig.Part_Image_Name[11], parent, z, at);
     rig.Character_Body = Part(rig.Part_Image_Name[0], parent, z, at);
-    rig.Character_Body->setAnchorPoint({0.5f, 0});
+    rig.Character_Body->setAnchorPoint(variant.bodyAnchor);
     rig.Character_Body->setScale(scale);
     Sprite* body = rig.Character_Body;
     if (variant.shadow && !variant.shadowBeside)
@@ -153,11 +153,12 @@ void Character_Rig::Mouth_Action(const Bark& bark) {
         AudioEngine::getInstance()->playEffect("DogSound_" + std::to_string(n) + ".mp3", false, 1, 0, 1);
     }
     std::vector<RefPtr<Action>> steps;
-    steps.emplace_back(DelayTime::create(0.12f));
+    steps.emplace_back(DelayTime::create(bark.lead));
     if (bark.animate) {
         Animation* frames = Animation::create(
-            {Format_Name(bark.frameImage, 1, characterNo), Format_Name(bark.frameImage, 2, characterNo)}, 0.12f);
-        steps.emplace_back(Repeat::create(Animate::create(frames), 4));
+            {Format_Name(bark.frameImage, 1, characterNo), Format_Name(bark.frameImage, 2, characterNo)},
+            bark.frameDelay);
+        steps.emplace_back(Repeat::create(Animate::create(frames), bark.opens));
     }
     if (bark.pause > 0) steps.emplace_back(DelayTime::create(bark.pause));
     mouth->runAction(Sequence::create(std::move(steps)));

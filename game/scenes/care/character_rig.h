@@ -24,6 +24,8 @@ struct Rig_Variant {
     // The shadow stands beside the body instead of under it: made first in the body's parent, at the
     // body's point, so that it stays flat while the body jumps and sways.
     bool shadowBeside = false;
+    // Where on the body its position lies (the feeding's puppy is placed by its middle).
+    engine::Vec2 bodyAnchor{0.5f, 0};
     engine::Vec2 face{48, 137};
     int faceZ = 0;
     engine::Vec2 tail_at{205, 146};
@@ -68,6 +70,9 @@ struct Idle_Loops {
 // while the mouth still runs one (pause included) does nothing.
 struct Bark {
     std::string frameImage = "BV_Mouth_%d_Ch_%d.png";  // frame number first, then the puppy
+    float lead = 0.12f;                                // before the mouth moves
+    float frameDelay = 0.12f;                          // each mouth frame
+    unsigned opens = 4;                                // times the mouth opens and closes
     float pause = 15;
     bool sound = true;
     bool animate = true;
@@ -98,7 +103,7 @@ public:
     std::string Part_Image_Name[12];
 
     // Builds the parts of puppy `characterNo` under `parent` at z-order `z`, the body at `at` and the
-    // given scale. The body's anchor is its bottom centre.
+    // given scale, anchored where the variant says (its bottom centre unless told otherwise).
     void Character_Create(engine::Node* parent, int z, engine::Vec2 at, float scale, const Rig_Variant& variant,
                           int characterNo);
 
