@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "scenes/care/bath_view.h"
+#include "scenes/play/home_making.h"
 #include "services/game_state.h"
 #include "shell/level_screen.h"
 #include "shell/stand_in_scenes.h"
@@ -26,7 +27,7 @@ const Level_Entry kLevels[] = {
     {stand_in::Massage_View, Transition::fadeTiledUp(1)},
     {stand_in::Dressup_View, Transition::fadeTiledDown(1)},
     {stand_in::PuppyEating_View, Transition::fadeTiledTopRight(1)},
-    {stand_in::HomeMaking, Transition::fadeTiledBottomLeft(1)},
+    {HomeMaking::createScene, Transition::fadeTiledBottomLeft(1)},
     {stand_in::ToyRoom_View, Transition::fadeTiledBottomLeft(1)},
     {stand_in::Play_View, Transition::fadeTiledDown(1)},
     {stand_in::ColorPage_Selection, Transition::fadeTiledBottomLeft(1)},

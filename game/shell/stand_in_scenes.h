@@ -13,7 +13,6 @@ engine::Scene* HairSalon();
 engine::Scene* Massage_View();
 engine::Scene* Dressup_View();
 engine::Scene* PuppyEating_View();
-engine::Scene* HomeMaking();
 engine::Scene* ToyRoom_View();
 engine::Scene* Play_View();
 engine::Scene* ColorPage_Selection();
