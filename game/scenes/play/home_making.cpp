@@ -152,7 +152,8 @@ void HomeMaking::House_Create() {
 // The puppy the child chose waits off the right edge, walking on the spot.
 void HomeMaking::Character_Create() {
     const std::string n = std::to_string(Character_No);
-    Character_Skeleton = skeleton::SkeletonAnimation::createWithJsonFile("Dog_" + n + ".json", "Dog_" + n + ".atlas", 1);
+    Character_Skeleton =
+        skeleton::SkeletonAnimation::createWithJsonFile("Dog_" + n + ".json", "Dog_" + n + ".atlas", 1);
     Character_Skeleton->setScale(0.8f);
     Character_Skeleton->setPosition(Dog_Point + Vec2{500, 0});
     addChild(Character_Skeleton, 3);
@@ -192,8 +193,8 @@ bool HomeMaking::Scene_Busy() const { return Character_Skeleton->getNumberOfRunn
 void HomeMaking::Commom_Tool_Done(Node* out, Node* in, std::function<void()> arrived) {
     Play_Sound("Tool_Exit.mp3");
     Active_Tool->runAction(EaseBackIn::create(MoveBy::create(1, {-1200, 0})));
-    out->runAction(Sequence::create(DelayTime::create(0.2f), EaseBackIn::create(MoveBy::create(1, {-1000, 0})),
-                                    Hide::create()));
+    out->runAction(
+        Sequence::create(DelayTime::create(0.2f), EaseBackIn::create(MoveBy::create(1, {-1000, 0})), Hide::create()));
     in->runAction(Sequence::create(DelayTime::create(1.2f), Show::create(), CallFunc::create([arrived] {
                                        Play_Sound("Tool_Exit.mp3");
                                        if (arrived) arrived();

@@ -66,15 +66,18 @@ Activity_Frame::Step HomeMaking::Puppy_Step() {
     return {
         .enter =
             [this] {
-                Character_Skeleton->runAction(Sequence::create(
-                    Show::create(), MoveBy::create(2, {-500, 0}), CallFunc::create([this] {
-                        Character_Skeleton->setAnimation(0, "idle_Leg_up", false);
-                        Character_Skeleton->addAnimation(0, "idle_happy", false, 0);
-                        Character_Skeleton->addAnimation(0, "idle_Normal", true, 0);
-                        Tool_Indication();
-                    })));
+                Character_Skeleton->runAction(
+                    Sequence::create(Show::create(), MoveBy::create(2, {-500, 0}), CallFunc::create([this] {
+                                         Character_Skeleton->setAnimation(0, "idle_Leg_up", false);
+                                         Character_Skeleton->addAnimation(0, "idle_happy", false, 0);
+                                         Character_Skeleton->addAnimation(0, "idle_Normal", true, 0);
+                                         Tool_Indication();
+                                     })));
             },
-        .pick_hint = [this] { Hint()->OneWayMove(Dog_Point, {327, 415}, -45, 0, 0.6f, -1); },
+        .pick_hint =
+            [this] {
+                Hint()->OneWayMove(Dog_Point, {327, 415}, -45, 0, 0.6f, -1);
+            },
         .began = [this] { Character_Click(); },
         .follow = [this](Vec2 touch) { Character_Skeleton->setPosition(touch); },
         .moved = [this] { Character_Action(); },
@@ -83,7 +86,10 @@ Activity_Frame::Step HomeMaking::Puppy_Step() {
                 Play_Sound("Tool_Exit.mp3");
                 Character_Skeleton->runAction(MoveTo::create(0.2f, Dog_Point));
             },
-        .aim = [this] { return convertToWorldSpace({327, 415}); },
+        .aim =
+            [this] {
+                return convertToWorldSpace({327, 415});
+            },
     };
 }
 
@@ -125,10 +131,8 @@ void HomeMaking::Character_Jump() {
 
 Activity_Frame::Step HomeMaking::Bowl_Step(Sprite* tool, const std::string& heldImage, Sprite* bowl) {
     return {
-        .pick_hint =
-            [this, tool, bowl] {
-                Hint()->OneWayMove(tool->getPosition(), bowl->getPosition(), -45, 0, 0.6f, -1);
-            },
+        .pick_hint = [this, tool,
+                      bowl] { Hint()->OneWayMove(tool->getPosition(), bowl->getPosition(), -45, 0, 0.6f, -1); },
         .began =
             [this, tool, heldImage] {
                 if (Touched(tool)) Click_Common_Action(tool, heldImage, Touch_Point);

@@ -95,8 +95,8 @@ void HomeMaking::Leaf_Dustbin_Action(const Bin_Chore& chore) {
     const double u = static_cast<double>(engine::arc4random()) / 4294967296.0;
     const float x = Dustbin->getContentSize().width / 2 - 30 + static_cast<float>(u * 60);
     Sprite* fallen = Add_Sprite(Dustbin, chore.image + std::to_string(*chore.taken) + ".png", {x, 250});
-    fallen->runAction(Spawn::create(MoveBy::create(0.5f, {0, -100}), RotateBy::create(0.5f, 180),
-                                    ScaleTo::create(0.5f, 0.7f)));
+    fallen->runAction(
+        Spawn::create(MoveBy::create(0.5f, {0, -100}), RotateBy::create(0.5f, 180), ScaleTo::create(0.5f, 0.7f)));
     ++*chore.binned;
 
     Dustbin_Cap->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this, chore] {
@@ -118,10 +118,11 @@ Activity_Frame::Step HomeMaking::Lawn_Step() {
     return {
         .enter = [this] { Commom_Tool_Done(Dustbin, Cutter_Thumb); },
         .pick_hint =
+            [this] { Hint()->OneWayMove(Cutter_Thumb->getPosition(), Grass_Floor->getPosition(), -45, 0, 0.6f, -1); },
+        .drop_hint =
             [this] {
-                Hint()->OneWayMove(Cutter_Thumb->getPosition(), Grass_Floor->getPosition(), -45, 0, 0.6f, -1);
+                Hint()->FourMove({190, 445}, {274, 366}, {454, 458}, {540, 381}, 45, 0, 0.6f, -1);
             },
-        .drop_hint = [this] { Hint()->FourMove({190, 445}, {274, 366}, {454, 458}, {540, 381}, 45, 0, 0.6f, -1); },
         .began = [this] { Cutter_Click(); },
         // The cutter stays on the lawn: its lower edge goes no higher than the lawn's far end.
         .follow = [this](Vec2 touch) { Active_Tool->setPosition(touch.x, std::min(touch.y, 480.0f)); },
@@ -129,10 +130,9 @@ Activity_Frame::Step HomeMaking::Lawn_Step() {
         .home = Cutter_Thumb,
         .leave =
             [this] {
-                Cutter_Thumb->runAction(Sequence::create(DelayTime::create(0.5f),
-                                                         CallFunc::create([] { Play_Sound("Tool_Exit.mp3"); }),
-                                                         EaseBackIn::create(MoveBy::create(0.5f, {-1000, 0})),
-                                                         Hide::create()));
+                Cutter_Thumb->runAction(
+                    Sequence::create(DelayTime::create(0.5f), CallFunc::create([] { Play_Sound("Tool_Exit.mp3"); }),
+                                     EaseBackIn::create(MoveBy::create(0.5f, {-1000, 0})), Hide::create()));
             },
     };
 }
