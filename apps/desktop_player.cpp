@@ -1,5 +1,6 @@
 // The desktop player: the game in a window, the mouse as the finger and Escape or Backspace as
-// the back key. With --screenshot it draws offscreen, writes one frame as a PNG and exits.
+// the back key. With --screenshot it draws offscreen, writes one frame as a PNG and exits. It says
+// little on the terminal unless asked to (--verbose).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,11 +16,13 @@
 #include "app/platform_entry.h"
 #include "desktop/java_simulation.h"
 #include "desktop/player.h"
+#include "desktop/terminal.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
 #include "engine/log.h"
 #include "java/bridge.h"
 #include "java/in_process_java_side.h"
+#include "services/hand_indication.h"
 #include "services/java_side_setup.h"
 #include "shell/privacy_policy.h"
 
@@ -37,6 +40,7 @@ struct Arguments {
     desktop::PlayerOptions player;
     desktop::JavaSimulationOptions java;
     bool memorySettings = false;
+    bool verbose = false;
     std::optional<fs::path> screenshot;
     double screenshotAt = 0;
     std::vector<Tap> taps;
@@ -44,7 +48,8 @@ struct Arguments {
 
 void usage(std::ostream& out) {
     out << "usage: puppy-care [options]\n"
-           "  --size WxH             window size in pixels (default 540x960)\n"
+           "  --size WxH             the phone screen's size in pixels, which the game sees (default 540x960);\n"
+           "                         the window is smaller where the display has not the room\n"
            "  --seed N               random seed (default: from the clock)\n"
            "  --data-dir PATH        folder of the settings file (default: the user's data folder)\n"
            "  --memory-settings      keep the settings in memory only\n"
@@ -55,7 +60,10 @@ void usage(std::ostream& out) {
            "  --privacy-url URL      the https address the title's privacy-policy button opens\n"
            "  --screenshot FILE      draw offscreen, write the frame at --at SECONDS as a PNG and exit\n"
            "  --at SECONDS           game time of the screenshot (default 0)\n"
-           "  --tap X,Y@SECONDS      in a screenshot run, a tap at design point X,Y at that game time\n";
+           "  --tap X,Y@SECONDS      in a screenshot run, a tap at design point X,Y at that game time\n"
+           "  --verbose              also print the game's log and what the libraries it starts say\n"
+           "In the window: the mouse is the finger, Escape or Backspace the back key, M mutes and unmutes,\n"
+           "F11 toggles full screen; closing the window ends the game.\n";
 }
 
 // The user's data folder, as desktop programs keep it.
@@ -109,6 +117,10 @@ int parse(int argc, char** argv, Arguments& a) {
         }
         if (arg == "--memory-settings") {
             a.memorySettings = true;
+            continue;
+        }
+        if (arg == "--verbose") {
+            a.verbose = true;
             continue;
         }
         static const std::set<std::string> kTakesValue = {"--size",
@@ -183,6 +195,10 @@ int parse(int argc, char** argv, Arguments& a) {
         return 2;
     }
     std::stable_sort(a.taps.begin(), a.taps.end(), [](const Tap& l, const Tap& r) { return l.time < r.time; });
+    a.player.verbose = a.verbose;
+    a.player.shapes = {{Hand_Indication::kHandImage, desktop::PlaceholderShape::Pointer},
+                       {Hand_Indication::kArrowImage, desktop::PlaceholderShape::Arrow},
+                       {Hand_Indication::kRoundImage, desktop::PlaceholderShape::Ring}};
     // A screenshot is the same picture on every machine: fixed seed, fresh settings.
     if (a.screenshot) {
         a.player.offscreen = true;
@@ -237,9 +253,28 @@ private:
 
 }  // namespace
 
+// The few lines a window run starts with: what runs, where its settings live, how to play and quit.
+void greet(const desktop::Player& player, const Arguments& args) {
+    const desktop::WindowSize window = player.windowSize();
+    std::cerr << "puppy-care: Puppy Care is running in a " << window.width << " x " << window.height << " window (seed "
+              << args.player.seed << "; --verbose shows the game's log)\n";
+    if (args.player.dataDir) {
+        std::cerr << "puppy-care: settings are kept in " << args.player.dataDir->string() << "\n";
+    } else {
+        std::cerr << "puppy-care: settings are kept in memory only, for this run\n";
+    }
+    std::cerr << "puppy-care: the mouse is the finger, Escape the back key, M mutes, F11 fills the screen;"
+                 " close the window to quit\n";
+}
+
 int main(int argc, char** argv) {
     Arguments args;
     if (int code = parse(argc, argv, args); code != 0) return code < 0 ? 0 : code;
+    if (!args.verbose) {
+        engine::setLogEcho([](const std::string& line) {
+            if (desktop::showsWhenQuiet(line)) std::cerr << "puppy-care: " << line << "\n";
+        });
+    }
 
     // Declared in the order they depend on each other, so every way out tears them down in reverse:
     // the game first, then the simulation that answers it, then the Java side both of them use.
@@ -248,9 +283,12 @@ int main(int argc, char** argv) {
     desktop::Player player(args.player);
     std::string error;
     if (!player.open(error)) {
-        std::cerr << "puppy-care: " << error << "\n";
-        if (!args.screenshot)
-            std::cerr << "puppy-care: without a display, --screenshot FILE --at SECONDS still works\n";
+        if (player.displayMissing()) {
+            std::cerr << "puppy-care: " << error
+                      << "; --screenshot FILE --at SECONDS draws the game into a PNG without one\n";
+        } else {
+            std::cerr << "puppy-care: " << error << "\n";
+        }
         return 1;
     }
     player.setAfterFrame([&] { simulation.update(player.engine().now()); });
@@ -261,6 +299,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!args.screenshot) {
+        greet(player, args);
         player.run();
         return 0;
     }

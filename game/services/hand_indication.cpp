@@ -21,7 +21,7 @@ Hand_Indication* Hand_Indication::create() {
 }
 
 bool Hand_Indication::init() {
-    Hint_Hand = Sprite::create("Hand_indication.png");
+    Hint_Hand = Sprite::create(kHandImage);
     Hint_Hand->setName("Hint_Hand");
     // The fingertip (60 % across the top edge) lands on the hint point.
     Hint_Hand->setAnchorPoint({0.6f, 1.0f});
@@ -30,7 +30,7 @@ bool Hand_Indication::init() {
     Hint_Hand->setPosition(kParkingPoint);
     addChild(Hint_Hand);
 
-    Hint_Round1 = Sprite::create("Round_Indication.png");
+    Hint_Round1 = Sprite::create(kRoundImage);
     Hint_Round1->setName("Hint_Round1");
     Hint_Round1->setScale(Item_Scale);
     Hint_Round1->setOpacity(0);
@@ -44,7 +44,7 @@ bool Hand_Indication::init() {
     Hint_Round2->setPosition(kParkingPoint);
     addChild(Hint_Round2);
 
-    Hint_Arrow = Sprite::create("Arrow_Indication.png");
+    Hint_Arrow = Sprite::create(kArrowImage);
     Hint_Arrow->setName("Hint_Arrow");
     Hint_Arrow->setAnchorPoint({0.5f, 0});
     Hint_Arrow->setVisible(false);

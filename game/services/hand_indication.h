@@ -45,6 +45,12 @@ public:
     // Far outside the design space: a parked element is invisible and takes no touches.
     static constexpr engine::Vec2 kParkingPoint{10000, 10000};
 
+    // The images of the hand, the tap ring and the arrow (the desktop player draws them as shapes
+    // while they have no file).
+    static constexpr const char* kHandImage = "Hand_indication.png";
+    static constexpr const char* kRoundImage = "Round_Indication.png";
+    static constexpr const char* kArrowImage = "Arrow_Indication.png";
+
     const char* typeName() const override { return "Hand_Indication"; }
 
     engine::Sprite* Hint_Hand = nullptr;

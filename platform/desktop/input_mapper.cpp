@@ -1,7 +1,6 @@
 #include "desktop/input_mapper.h"
 
 #include "engine/application.h"
-#include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/event_dispatcher.h"
 
@@ -14,36 +13,51 @@ bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_BACKS
 void InputMapper::cancelFinger(engine::Engine& engine) {
     if (!down_) return;
     down_ = false;
-    engine.events().touchCancelled(touchId_, {lastX_, lastY_});
+    engine.events().touchCancelled(touchId_, last_);
 }
 
-bool InputMapper::handle(const SDL_Event& event, engine::Engine& engine, engine::Application* app) {
+void InputMapper::settle(engine::Engine& engine, engine::Application* app) {
+    const bool away = minimised_ || unfocused_;
+    if (away == background_) return;
+    if (away) cancelFinger(engine);
+    background_ = away;
+    if (!app) return;
+    if (away) {
+        app->applicationDidEnterBackground();
+    } else {
+        app->applicationWillEnterForeground();
+    }
+}
+
+InputMapper::Request InputMapper::handle(const SDL_Event& event, engine::Engine& engine, engine::Application* app) {
     engine::EventDispatcher& events = engine.events();
     switch (event.type) {
         case SDL_QUIT:
-            return false;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT || down_) break;
+            return Request::Quit;
+        case SDL_MOUSEBUTTONDOWN: {
+            const engine::Vec2 at = pixels(event.button.x, event.button.y);
+            if (event.button.button != SDL_BUTTON_LEFT || down_ || background_ || !picture_.covers(at)) break;
             down_ = true;
-            lastX_ = static_cast<float>(event.button.x) * sx_;
-            lastY_ = static_cast<float>(event.button.y) * sy_;
-            events.touchBegan(++touchId_, {lastX_, lastY_});
+            last_ = picture_.toFrame(at);
+            events.touchBegan(++touchId_, last_);
             break;
+        }
         case SDL_MOUSEMOTION:
             if (!down_) break;
-            lastX_ = static_cast<float>(event.motion.x) * sx_;
-            lastY_ = static_cast<float>(event.motion.y) * sy_;
-            events.touchMoved(touchId_, {lastX_, lastY_});
+            last_ = picture_.toFrame(picture_.clampToPicture(pixels(event.motion.x, event.motion.y)));
+            events.touchMoved(touchId_, last_);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || !down_) break;
             down_ = false;
-            lastX_ = static_cast<float>(event.button.x) * sx_;
-            lastY_ = static_cast<float>(event.button.y) * sy_;
-            events.touchEnded(touchId_, {lastX_, lastY_});
+            last_ = picture_.toFrame(picture_.clampToPicture(pixels(event.button.x, event.button.y)));
+            events.touchEnded(touchId_, last_);
             break;
         case SDL_KEYDOWN:
-            if (isBackKey(event.key.keysym.sym) && !event.key.repeat) events.keyPressed(engine::kKeyBack);
+            if (event.key.repeat) break;
+            if (isBackKey(event.key.keysym.sym)) events.keyPressed(engine::kKeyBack);
+            if (event.key.keysym.sym == SDLK_F11) return Request::ToggleFullscreen;
+            if (event.key.keysym.sym == SDLK_m) return Request::ToggleMute;
             break;
         case SDL_KEYUP:
             if (isBackKey(event.key.keysym.sym)) events.keyReleased(engine::kKeyBack);
@@ -51,29 +65,24 @@ bool InputMapper::handle(const SDL_Event& event, engine::Engine& engine, engine:
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
-                    return false;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    if (engine::View* view = engine.director().getOpenGLView()) {
-                        view->setFrameSize({static_cast<float>(event.window.data1) * sx_,
-                                            static_cast<float>(event.window.data2) * sy_});
-                    }
-                    break;
+                    return Request::Quit;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    cancelFinger(engine);
-                    if (!background_ && app) {
-                        background_ = true;
-                        app->applicationDidEnterBackground();
-                    }
+                    minimised_ = true;
+                    settle(engine, app);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    if (background_ && app) {
-                        background_ = false;
-                        app->applicationWillEnterForeground();
-                    }
+                    minimised_ = false;
+                    settle(engine, app);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    cancelFinger(engine);
+                    unfocused_ = true;
+                    settle(engine, app);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    unfocused_ = false;
+                    settle(engine, app);
                     break;
                 default:
                     break;
@@ -82,7 +91,7 @@ bool InputMapper::handle(const SDL_Event& event, engine::Engine& engine, engine:
         default:
             break;
     }
-    return true;
+    return Request::None;
 }
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "desktop/placeholder_shapes.h"
 #include "desktop/render_texture_canvas.h"
 #include "engine/asset_catalog.h"
 #include "engine/clipping_node.h"
@@ -77,12 +78,14 @@ Affine SceneRenderer::designToPixels(Size design, int pixelWidth, int pixelHeigh
     return Affine{sx, 0, 0, -sy, 0, static_cast<float>(pixelHeight)};
 }
 
-void SceneRenderer::drawFrame(const engine::Director& director) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+void SceneRenderer::drawFrame(const engine::Director& director, const SDL_Rect& picture) {
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    const int w = picture.w, h = picture.h;
     if (w <= 0 || h <= 0) return;
+    // Everything below draws relative to the picture, as if it were the whole target.
+    SDL_RenderSetViewport(renderer_, &picture);
     frameW_ = w;
     frameH_ = h;
     const Affine toPixels = designToPixels(director.getWinSize(), w, h);
@@ -91,15 +94,25 @@ void SceneRenderer::drawFrame(const engine::Director& director) {
     } else if (engine::Scene* running = director.getRunningScene()) {
         drawScene(running, toPixels);
     }
+    // Reading the frame back takes the viewport's area: leave the whole target to it.
+    SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 void SceneRenderer::drawScene(engine::Scene* scene, const Affine& designToTarget) {
     clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     designToTarget_ = designToTarget;
+    deferred_.clear();
+    labels_.clear();
     visit(scene, Context{designToTarget});
     clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    drawDeferredShapes();
+}
+
+void SceneRenderer::drawDeferredShapes() {
+    for (const DeferredShape& s : deferred_) drawPlaceholderShape(renderer_, s.shape, s.content, s.toPixels, s.opacity);
+    deferred_.clear();
 }
 
 void SceneRenderer::drawTransition(const engine::Director& director, const Affine& toPixels, int w, int h) {
@@ -320,9 +333,12 @@ void SceneRenderer::drawSelf(const Node* node, const Context& ctx) {
     } else if (auto* web = dynamic_cast<const engine::WebView*>(node)) {
         // Nothing is fetched: a box naming the page stands where it would show.
         const Size content = web->getContentSize();
-        if (SDL_Texture* box = textures_.box("web page: " + web->getURL(), content))
+        if (SDL_Texture* box = textures_.box("web page: " + web->getURL(), content)) {
             drawQuad(box, content, Rect{0, 0, content.width, content.height}, ctx.toPixels,
                      tint(web->getColor(), web->getOpacity()), false, false);
+            drawPlaceholderLabel("web page: " + web->getURL(), content, ctx.toPixels, web->getOpacity(),
+                                 isSeeThroughPlaceholder(content));
+        }
     } else if (auto* item = dynamic_cast<const engine::MenuItemImage*>(node)) {
         const std::string& shown = !item->isEnabled() && !item->getDisabledImage().empty()   ? item->getDisabledImage()
                                    : item->isSelected() && !item->getSelectedImage().empty() ? item->getSelectedImage()
@@ -394,7 +410,82 @@ void SceneRenderer::drawImage(const std::string& name, Size content, const Affin
     const Size catalog = engine::Engine::current().assets().imageSize(name).value_or(content);
     SDL_Texture* texture = textures_.image(name, catalog);
     if (!texture) return;
+    if (!textures_.isRealImage(name)) {
+        if (auto shape = shapes_.find(name); shape != shapes_.end()) {
+            if (intoPicture_) {
+                drawPlaceholderShape(renderer_, shape->second, content, toPixels, colour.a);
+            } else {
+                deferred_.push_back({shape->second, content, toPixels, colour.a});
+            }
+            return;
+        }
+    }
     drawQuad(texture, content, Rect{0, 0, content.width, content.height}, toPixels, colour, flipX, flipY);
+    // A label painted into a picture would smear with every stroke of a brush.
+    if (!textures_.isRealImage(name) && !intoPicture_)
+        drawPlaceholderLabel(placeholderLabel(name), content, toPixels, colour.a, isSeeThroughPlaceholder(catalog));
+}
+
+void SceneRenderer::drawPlaceholderLabel(const std::string& text, Size content, const Affine& toPixels,
+                                         std::uint8_t opacity, bool alongTop) {
+    // The box as it shows: its sides in pixels, whatever its scale or turn.
+    const float pixelsW = content.width * std::hypot(toPixels.a, toPixels.b);
+    const float pixelsH = content.height * std::hypot(toPixels.c, toPixels.d);
+    if (text.empty() || opacity == 0 || pixelsW < 24 || pixelsH < 12) return;
+    constexpr int kLargest = 15, kSmallest = 9, kOutline = 2;
+    // Widths in steps of 8 pixels, so a box that scales in an animation does not make a new text a frame.
+    int wrap = std::max(16, static_cast<int>(pixelsW - 6) / 8 * 8);
+    // Smaller type until every word fits across the box; lines break between words, never inside one.
+    int pointSize = std::clamp(static_cast<int>(pixelsH / 2.2f), kSmallest, kLargest);
+    const TextStyle edgeStyle{true, kOutline, true}, insideStyle{true, 0, true};
+    int widest = text_.widestWord("", pointSize, text, edgeStyle);
+    while (widest > wrap && pointSize > kSmallest) widest = text_.widestWord("", --pointSize, text, edgeStyle);
+    wrap = std::max(wrap, widest);
+    TextRenderer::Text edge = text_.render("", pointSize, text, wrap, edgeStyle);
+    if (!edge.texture) return;
+    const float textW = static_cast<float>(edge.width), textH = static_cast<float>(edge.height);
+    const Vec2 top = toPixels.apply(Vec2{content.width / 2, content.height});
+    Vec2 at = toPixels.apply(Vec2{content.width / 2, content.height / 2});
+    auto onScreen = [&](Vec2 p) {
+        // A box reaching past the picture's edge keeps its label where it can be read.
+        return Vec2{std::clamp(p.x, textW / 2, std::max(textW / 2, static_cast<float>(frameW_) - textW / 2)),
+                    std::clamp(p.y, textH / 2, std::max(textH / 2, static_cast<float>(frameH_) - textH / 2))};
+    };
+    auto rect = [&](Vec2 p) { return SDL_FRect{p.x - textW / 2, p.y - textH / 2, textW, textH}; };
+    if (alongTop) {
+        // Just inside the top edge, then further down while it would cover a label already drawn
+        // there (a tub's back and front share their box).
+        const Vec2 down = at - top;
+        const float length = std::hypot(down.x, down.y);
+        if (length > 0) {
+            const Vec2 step = down * (1 / length);
+            at = onScreen(top + step * (textH / 2 + 4));
+            for (int tries = 0; tries < 4; ++tries) {
+                const SDL_FRect mine = rect(at);
+                const bool covers = std::any_of(labels_.begin(), labels_.end(), [&](const SDL_FRect& other) {
+                    return SDL_HasIntersectionF(&mine, &other);
+                });
+                if (!covers) break;
+                at = onScreen(at + step * (textH + 2));
+            }
+        }
+    } else {
+        at = onScreen(at);
+    }
+    labels_.push_back(rect(at));
+    auto place = [&](const TextRenderer::Text& t, SDL_Color colour) {
+        const SDL_FRect box{at.x - static_cast<float>(t.width) / 2, at.y - static_cast<float>(t.height) / 2,
+                            static_cast<float>(t.width), static_cast<float>(t.height)};
+        SDL_SetTextureColorMod(t.texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(t.texture, colour.a);
+        SDL_RenderCopyF(renderer_, t.texture, nullptr, &box);
+        SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t.texture, 255);
+    };
+    place(edge, SDL_Color{20, 20, 20, opacity});
+    // The edge is as much wider as it is thick on each side: the same lines break at the same words.
+    TextRenderer::Text inside = text_.render("", pointSize, text, wrap - 2 * kOutline, insideStyle);
+    if (inside.texture) place(inside, SDL_Color{255, 255, 255, opacity});
 }
 
 void SceneRenderer::drawQuad(SDL_Texture* texture, Size content, const Rect& area, const Affine& toPixels,
@@ -514,8 +605,10 @@ void SceneRenderer::drawSkeleton(const skeleton::SkeletonAnimation& skeleton, co
     const Size content = skeleton.getContentSize();
     if (content.width == 0 || content.height == 0 || skeleton.getOpacity() == 0) return;
     const SDL_Color colour = tint(skeleton.getColor(), skeleton.getOpacity());
-    if (SDL_Texture* box = textures_.box(skeleton.getJsonFile(), content))
+    if (SDL_Texture* box = textures_.box(skeleton.getJsonFile(), content)) {
         drawQuad(box, content, Rect{0, 0, content.width, content.height}, toPixels, colour, false, false);
+        drawPlaceholderLabel(placeholderLabel(skeleton.getJsonFile()), content, toPixels, skeleton.getOpacity(), true);
+    }
     const std::string animation = skeleton.getCurrentAnimation(0);
     const float pixelsPerPoint = std::hypot(toPixels.c, toPixels.d);
     const int pointSize = static_cast<int>(std::lround(std::clamp(content.height / 12, 10.0f, 28.0f) * pixelsPerPoint));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "desktop/placeholder.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/text_renderer.h"
 #include "desktop/texture_cache.h"
@@ -31,13 +34,18 @@ class RenderTextureCanvas;
 
 // Draws what the director shows, straight from the scene graph, into the renderer's current
 // target: the running scene, or both scenes while a transition runs. Design points are stretched
-// to the target on each axis, as the exact-fit design resolution asks.
+// to the picture on each axis, as the exact-fit design resolution asks. Images without a file
+// are placeholder boxes labelled with a short word; those given a shape are drawn as that shape,
+// above the rest of their scene.
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
         : renderer_(renderer), textures_(textures), text_(text) {}
 
-    void drawFrame(const engine::Director& director);
+    // Clears the whole target to black and draws the frame into `picture`, a rectangle of it.
+    void drawFrame(const engine::Director& director, const SDL_Rect& picture);
+    // The images drawn as shapes while they have no file.
+    void setShapes(std::map<std::string, PlaceholderShape> shapes) { shapes_ = std::move(shapes); }
     // Draws a node and its visible descendants, as they stand, into the current target, which
     // `designToTarget` maps design space onto (render textures draw into their pictures this way).
     void drawTree(const engine::Node& node, const engine::Affine& designToTarget);
@@ -64,6 +72,12 @@ private:
     // An image by name over the node's content rectangle.
     void drawImage(const std::string& name, engine::Size content, const engine::Affine& toPixels, SDL_Color colour,
                    bool flipX = false, bool flipY = false);
+    // A placeholder's label, upright, in the middle of its box (along the top edge of a see-through
+    // one, clear of what shows through it), at a size readable on screen.
+    void drawPlaceholderLabel(const std::string& text, engine::Size content, const engine::Affine& toPixels,
+                              std::uint8_t opacity, bool alongTop);
+    // The shapes put off while the scene was walked, now above all of it.
+    void drawDeferredShapes();
     // Narrows the clip rectangle to a node-space rectangle's box on screen, for what is drawn next.
     void clipTo(engine::Size content, const engine::Affine& toPixels);
     // Narrows it for a clipping node's children, when a rectangle can stand for its stencil.
@@ -93,6 +107,15 @@ private:
     engine::Affine designToTarget_;  // of the scene being drawn
     bool intoPicture_ = false;       // drawing into a render texture, where erasing means something
     const RenderTextureCanvas* canvas_ = nullptr;
+    std::map<std::string, PlaceholderShape> shapes_;
+    struct DeferredShape {
+        PlaceholderShape shape;
+        engine::Size content;
+        engine::Affine toPixels;
+        std::uint8_t opacity;
+    };
+    std::vector<DeferredShape> deferred_;
+    std::vector<SDL_FRect> labels_;  // where the scene's placeholder labels went, in picture pixels
     bool inGrid_ = false;
     int frameW_ = 0, frameH_ = 0;
     TexturePtr gridTarget_;

@@ -29,10 +29,27 @@ TTF_Font* TextRenderer::font(const std::string& fontFile, int pointSize, TextSty
     if (opened) {
         if (style.bold) TTF_SetFontStyle(opened.get(), TTF_STYLE_BOLD);
         if (style.outline > 0) TTF_SetFontOutline(opened.get(), style.outline);
+        if (style.centred) TTF_SetFontWrappedAlign(opened.get(), TTF_WRAPPED_ALIGN_CENTER);
     }
     TTF_Font* raw = opened.get();
     fonts_[key] = std::move(opened);
     return raw;
+}
+
+int TextRenderer::widestWord(const std::string& fontFile, int pointSize, const std::string& text, TextStyle style) {
+    TTF_Font* f = font(fontFile, pointSize, style);
+    if (!f) return 0;
+    int widest = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        int w = 0, h = 0;
+        if (end > start && TTF_SizeUTF8(f, text.substr(start, end - start).c_str(), &w, &h) == 0)
+            widest = std::max(widest, w);
+        start = end + 1;
+    }
+    return widest;
 }
 
 SurfacePtr TextRenderer::renderSurface(const std::string& fontFile, int pointSize, const std::string& text,

@@ -11,8 +11,11 @@ namespace desktop {
 
 struct TextStyle {
     bool bold = false;
-    int outline = 0;  // pixels; the text is drawn as its outline only
-    bool operator<(const TextStyle& o) const { return std::tie(bold, outline) < std::tie(o.bold, o.outline); }
+    int outline = 0;       // pixels; the text is drawn as its outline only
+    bool centred = false;  // wrapped lines centred on each other rather than left-aligned
+    bool operator<(const TextStyle& o) const {
+        return std::tie(bold, outline, centred) < std::tie(o.bold, o.outline, o.centred);
+    }
 };
 
 // TrueType text for labels and placeholder boxes. Text comes out white, so the colour a node
@@ -32,6 +35,9 @@ public:
     // The same as a surface of its own, for drawing onto other surfaces.
     SurfacePtr renderSurface(const std::string& fontFile, int pointSize, const std::string& text, int wrapWidth,
                              SDL_Color colour, TextStyle style = {});
+
+    // The width in pixels of the text's widest word (0 when no font can be had).
+    int widestWord(const std::string& fontFile, int pointSize, const std::string& text, TextStyle style = {});
 
     // The font at that size, opened once; null (logged once) when no font file can be found.
     TTF_Font* font(const std::string& fontFile, int pointSize, TextStyle style = {});

@@ -5,7 +5,7 @@
 
 #include <SDL_image.h>
 
-#include "desktop/placeholder_colour.h"
+#include "desktop/placeholder.h"
 #include "engine/log.h"
 
 namespace desktop {
@@ -15,7 +15,6 @@ namespace {
 // Large enough for a full-screen background, small enough that a wrong catalog size cannot
 // exhaust memory.
 constexpr int kMaxPlaceholderSide = 2048;
-constexpr const char* kLabelFont = "";  // the fallback font
 
 }  // namespace
 
@@ -58,18 +57,16 @@ SDL_Texture* TextureCache::placeholder(const std::string& name, engine::Size siz
     if (!surface) return nullptr;
     const engine::Color3B fill = placeholderColour(name);
     const SDL_PixelFormat* format = surface->format;
-    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(format, fill.r / 2, fill.g / 2, fill.b / 2, 255));
-    const int border = std::min({2, w / 4, h / 4});
+    // A solid edge; inside it, a solid fill or, for a large box, a faint one.
+    const bool seeThrough = isSeeThroughPlaceholder(size);
+    const SDL_Color edge = seeThrough ? SDL_Color{fill.r, fill.g, fill.b, 255}
+                                      : SDL_Color{static_cast<Uint8>(fill.r / 2), static_cast<Uint8>(fill.g / 2),
+                                                  static_cast<Uint8>(fill.b / 2), 255};
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(format, edge.r, edge.g, edge.b, edge.a));
+    const int border = std::min({seeThrough ? 4 : 2, w / 4, h / 4});
     SDL_Rect inner{border, border, w - 2 * border, h - 2 * border};
-    SDL_FillRect(surface.get(), &inner, SDL_MapRGBA(format, fill.r, fill.g, fill.b, 255));
-
-    const int pointSize = std::clamp(std::min(w, h) / 4, 7, 14);
-    if (SurfacePtr label =
-            text_.renderSurface(kLabelFont, pointSize, name, std::max(1, w - 4), SDL_Color{30, 30, 30, 255})) {
-        SDL_Rect at{(w - label->w) / 2, (h - label->h) / 2, label->w, label->h};
-        SDL_SetSurfaceBlendMode(label.get(), SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(label.get(), nullptr, surface.get(), &at);
-    }
+    SDL_FillRect(surface.get(), &inner,
+                 SDL_MapRGBA(format, fill.r, fill.g, fill.b, seeThrough ? kSeeThroughFillAlpha : 255));
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;

@@ -5,18 +5,16 @@
 
 #include "desktop/asset_files.h"
 #include "desktop/sdl_handles.h"
-#include "desktop/text_renderer.h"
 #include "engine/geometry.h"
 
 namespace desktop {
 
 // Textures for image names: the image file when it lies in the asset folder, otherwise a
-// placeholder box of the catalog size in a colour taken from the name, with the name written
-// in it. Each name is made once.
+// placeholder box of the catalog size in a colour taken from the name (its label is drawn by the
+// scene renderer, at the size it shows on screen). Each name is made once.
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer* renderer, const AssetFiles& files, TextRenderer& text)
-        : renderer_(renderer), files_(files), text_(text) {}
+    TextureCache(SDL_Renderer* renderer, const AssetFiles& files) : renderer_(renderer), files_(files) {}
 
     // Null for an image-less sprite or a zero-sized placeholder.
     SDL_Texture* image(const std::string& name, engine::Size catalogSize);
@@ -30,7 +28,6 @@ private:
 
     SDL_Renderer* renderer_;
     const AssetFiles& files_;
-    TextRenderer& text_;
     struct Entry {
         TexturePtr texture;
         bool real = false;

@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "desktop/image.h"
+#include "desktop/placeholder.h"
 #include "desktop/player.h"
 #include "engine/director.h"
 #include "engine/scene.h"
@@ -49,13 +51,14 @@ protected:
         std::ofstream(assets.path() / "catalog" / "fixture.json") << json;
     }
 
-    // Opens the player and runs `build` as the launched scene; the first frame is drawn.
+    // Opens the player with `options` and runs `build` as the launched scene; the first frame is drawn.
     void start(std::function<void(engine::Layer*)> build) {
-        desktop::PlayerOptions o;
+        desktop::PlayerOptions o = options;
         o.width = kWidth;
         o.height = kHeight;
         o.offscreen = true;
         o.catalogDir = assets.path() / "catalog";
+        o.say = [this](const std::string& line) { said.push_back(line); };
         player = std::make_unique<desktop::Player>(o);
         std::string error;
         ASSERT_TRUE(player->open(error)) << error;
@@ -77,6 +80,14 @@ protected:
     static std::uint32_t rgb(engine::Color3B c) {
         return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
     }
+    // What a see-through placeholder's faint fill of that colour shows over `below`.
+    static std::uint32_t seeThrough(engine::Color3B c, std::uint32_t below = 0) {
+        auto mix = [&](std::uint8_t top, int shift) {
+            const int under = static_cast<int>((below >> shift) & 0xFF);
+            return static_cast<std::uint32_t>(under + (top - under) * desktop::kSeeThroughFillAlpha / 255) << shift;
+        };
+        return mix(c.r, 16) | mix(c.g, 8) | mix(c.b, 0);
+    }
 
     // Whether two colours agree within a small rounding slack on every channel.
     static bool near(std::uint32_t a, std::uint32_t b, int slack = 3) {
@@ -97,6 +108,8 @@ protected:
     }
 
     harness::TempDir assets;
+    desktop::PlayerOptions options;  // what start() does not set itself
+    std::vector<std::string> said;   // the player's own lines
     std::unique_ptr<desktop::Player> player;
     desktop::Image shot;
 };

@@ -1,6 +1,6 @@
 #include "desktop_fixture.h"
 
-#include "desktop/placeholder_colour.h"
+#include "desktop/placeholder.h"
 #include "engine/actions.h"
 #include "engine/clipping_node.h"
 #include "engine/label.h"
@@ -251,7 +251,7 @@ TEST_F(RendererTest, ClippingNodeShowsItsChildrenOnlyInsideItsStencilsBox) {
         content->setPosition(320, 568);
         clip->addChild(content, -1);  // below the clipping node itself: clipped all the same
     });
-    const std::uint32_t colour = rgb(placeholderColour("Full_B.png"));
+    const std::uint32_t colour = seeThrough(placeholderColour("Full_B.png"));
     EXPECT_TRUE(shows(240, 530, colour));
     EXPECT_TRUE(shows(400, 605, colour));
     EXPECT_TRUE(shows(200, 568, kBlack));
@@ -361,8 +361,8 @@ TEST_F(RendererTest, ParticlesAreDotsAroundTheEmitterWhileItEmits) {
 
 TEST_F(RendererTest, TransitionsShowBothScenes) {
     start([&](engine::Layer* layer) { add(layer, "Full_A.png", 320, 568); });
-    const std::uint32_t colourA = rgb(placeholderColour("Full_A.png"));
-    const std::uint32_t colourB = rgb(placeholderColour("Full_B.png"));
+    const std::uint32_t colourA = seeThrough(placeholderColour("Full_A.png"));
+    const std::uint32_t colourB = seeThrough(placeholderColour("Full_B.png"));
     auto sceneOf = [](const char* image) {
         engine::Scene* scene = engine::Scene::create();
         engine::Layer* layer = engine::Layer::create();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -7,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/image.h"
-#include "desktop/placeholder_colour.h"
+#include "desktop/placeholder.h"
 #include "harness/harness.h"
 
 namespace {
@@ -27,12 +28,20 @@ protected:
         return shot.value_or(desktop::Image{});
     }
 
-    // The colour at a window pixel is the placeholder colour of the named background image.
+    // The colour at a window pixel is that of the named background image's placeholder: a screen-sized
+    // box, so a see-through one over black.
     static ::testing::AssertionResult background(const desktop::Image& shot, int x, int y, const std::string& image) {
         const engine::Color3B c = desktop::placeholderColour(image);
-        const std::uint32_t want = static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+        auto channel = [](std::uint8_t v, int shift) {
+            return static_cast<std::uint32_t>(v * desktop::kSeeThroughFillAlpha / 255) << shift;
+        };
+        const std::uint32_t want = channel(c.r, 16) | channel(c.g, 8) | channel(c.b, 0);
         const std::uint32_t got = shot.at(x, y) >> 8;
-        if (got == want) return ::testing::AssertionSuccess();
+        bool close = true;
+        for (int shift : {16, 8, 0})
+            close = close &&
+                    std::abs(static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF)) <= 2;
+        if (close) return ::testing::AssertionSuccess();
         char text[128];
         std::snprintf(text, sizeof text, "at (%d, %d): #%06x, not the colour of %s (#%06x)", x, y, got, image.c_str(),
                       want);
@@ -44,10 +53,12 @@ protected:
         std::string out, err;
     };
     // The player with these arguments, its standard output and error kept.
-    Run run(const std::string& args) {
+    Run run(const std::string& args) { return runWith("", args); }
+    // The same, the player started by `launcher` (an environment, a time limit).
+    Run runWith(const std::string& launcher, const std::string& args) {
         const std::filesystem::path out = dir.path() / "stdout.txt", err = dir.path() / "stderr.txt";
         const std::string command =
-            std::string("'") + PUPPY_PLAYER + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+            launcher + " '" + PUPPY_PLAYER + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
         auto read = [](const std::filesystem::path& file) {
             std::stringstream text;
@@ -85,6 +96,34 @@ TEST_F(ScreenshotTest, BadArgumentsStopThePlayerWithAnError) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "--tap without --screenshot";
 }
 
+TEST_F(ScreenshotTest, WithoutADisplayTheWindowRunSaysSoInOneLineAndEnds) {
+    // No display server to reach, or a video driver that shows nothing.
+    for (const char* driver : {"", "offscreen", "dummy"}) {
+        const std::string env = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ") +
+                                (*driver ? std::string("SDL_VIDEODRIVER=") + driver : "-u SDL_VIDEODRIVER");
+        const Run window = runWith(env + " timeout 60", "--memory-settings");
+        EXPECT_EQ(window.status, 1) << driver << "\n" << window.err;
+        EXPECT_EQ(std::count(window.err.begin(), window.err.end(), '\n'), 1) << driver << "\n" << window.err;
+        EXPECT_NE(window.err.find("no display"), std::string::npos) << window.err;
+        EXPECT_NE(window.err.find("--screenshot FILE --at SECONDS"), std::string::npos) << window.err;
+    }
+}
+
+TEST_F(ScreenshotTest, TheTerminalStaysQuietUnlessAskedToSayMore) {
+    const std::string file = (dir.path() / "quiet.png").string();
+    EXPECT_EQ(run("--screenshot '" + file + "' --at 1").err, "puppy-care: wrote " + file + "\n");
+    const Run verbose = run("--verbose --screenshot '" + file + "' --at 1");
+    EXPECT_NE(verbose.err.find("simulated Java side: "), std::string::npos) << verbose.err;
+    EXPECT_NE(verbose.err.find("main: native library started"), std::string::npos) << verbose.err;
+}
+
+TEST_F(ScreenshotTest, ThePrivacyPolicyButtonPrintsItsAddress) {
+    const Run r = run("--privacy-url https://example.test/privacy --screenshot '" + (dir.path() / "p.png").string() +
+                      "' --tap 50,1020@16 --at 17");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("the game asks to open https://example.test/privacy"), std::string::npos) << r.err;
+}
+
 TEST_F(ScreenshotTest, APictureThatCannotBeWrittenIsAnErrorExit) {
     // A missing folder fails at once; a full disk (/dev/full) only when the last bytes are flushed.
     for (const char* target : {"/nonexistent/o.png", "/dev/full"}) {
@@ -109,6 +148,7 @@ TEST_F(ScreenshotTest, EveryOptionTheHelpListsIsAccepted) {
         {"--screenshot", "'" + (dir.path() / "all.png").string() + "'"},
         {"--at", "1"},
         {"--tap", "320,200@0.5"},
+        {"--verbose", ""},
     };
     const Run help = run("--help");
     ASSERT_EQ(help.status, 0);

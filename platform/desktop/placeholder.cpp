@@ -1,8 +1,10 @@
-#include "desktop/placeholder_colour.h"
+#include "desktop/placeholder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace desktop {
 
@@ -17,7 +19,37 @@ std::uint32_t fnv1a(const std::string& s) {
     return h;
 }
 
+bool isShortCapitals(const std::string& word) {
+    return !word.empty() && word.size() <= 3 &&
+           std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isupper(c); });
+}
+
+// Boxes of this many square design points or more: about a fourteenth of the screen.
+constexpr float kSeeThroughArea = 50000;
+
 }  // namespace
+
+std::string placeholderLabel(const std::string& name) {
+    std::string file = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
+    if (const size_t dot = file.find_last_of('.'); dot != std::string::npos && dot > 0 && file.size() - dot <= 6)
+        file.erase(dot);
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : file + '_') {
+        if (c == '_' || c == ' ') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (words.size() > 1 && isShortCapitals(words.front())) words.erase(words.begin());
+    std::string label;
+    for (const std::string& w : words) label += (label.empty() ? "" : " ") + w;
+    return label.empty() ? name : label;
+}
+
+bool isSeeThroughPlaceholder(engine::Size size) { return size.width * size.height >= kSeeThroughArea; }
 
 engine::Color3B placeholderColour(const std::string& name) {
     const std::uint32_t h = fnv1a(name);
