@@ -433,10 +433,11 @@ void SceneRenderer::drawPlaceholderLabel(const std::string& text, Size content, 
     const float pixelsH = content.height * std::hypot(toPixels.c, toPixels.d);
     if (text.empty() || opacity == 0 || pixelsW < 24 || pixelsH < 12) return;
     constexpr int kLargest = 15, kSmallest = 9, kOutline = 2;
-    // Widths in steps of 8 pixels, so a box that scales in an animation does not make a new text a frame.
-    int wrap = std::max(16, static_cast<int>(pixelsW - 6) / 8 * 8);
+    // Widths in steps of 8 pixels, so a box that scales in an animation does not make a new text a
+    // frame; a narrow box's label may reach past its sides rather than stand in a tower of lines.
+    int wrap = std::max(80, static_cast<int>(pixelsW - 6) / 8 * 8);
     // Smaller type until every word fits across the box; lines break between words, never inside one.
-    int pointSize = std::clamp(static_cast<int>(pixelsH / 2.2f), kSmallest, kLargest);
+    int pointSize = std::clamp(static_cast<int>(pixelsH / 3), kSmallest, kLargest);
     const TextStyle edgeStyle{true, kOutline, true}, insideStyle{true, 0, true};
     int widest = text_.widestWord("", pointSize, text, edgeStyle);
     while (widest > wrap && pointSize > kSmallest) widest = text_.widestWord("", --pointSize, text, edgeStyle);
