@@ -125,8 +125,11 @@ void Activity_Frame::onTouchMoved(Touch* touch) {
     // Only the finger that picked the tool up moves it.
     if (Held_Touch_ && *Held_Touch_ != touch->getId()) return;
     Touch_Point = To_Layer(touch);
-    if (!Tool_Busy) return;
     const Step& step = Current();
+    if (!Tool_Busy) {
+        if (step.swipe && !PopupOpen) step.swipe();
+        return;
+    }
     if (step.follow) {
         step.follow(Touch_Point);
     } else {
@@ -239,7 +242,9 @@ void Activity_Frame::Progress_Entry_Exit() {
     } else {
         Progress_Back->setName("CLOSE");
         Play_Sound("PanelOut.mp3");
-        Progress_Back->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5f, {s, 0})), Hide::create()));
+        ActionInterval* out = MoveBy::create(0.5f, {s, 0});
+        if (Frame.progressOutEased) out = EaseBackIn::create(out);
+        Progress_Back->runAction(Sequence::create(out, Hide::create()));
     }
 }
 

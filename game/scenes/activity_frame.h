@@ -55,6 +55,8 @@ public:
         std::function<void(engine::Vec2 touch)> follow{};
         // What a move does after `follow`: the step's drop test, its rubbing or sweeping.
         std::function<void()> moved{};
+        // A move while nothing is held: a swipe on something the step has placed (a roller rolled up).
+        std::function<void()> swipe{};
         // A release before the step is done, or the end of the holding in a step's own code (Tool_End):
         // what happens before the held tool flies home (a puppy glides back instead, a shower rises).
         std::function<void()> released{};
@@ -150,7 +152,8 @@ protected:
         std::string progressBackImage = "Common_Progress_Back.png";
         std::string progressFillImage = "Common_Progress_Up.png";
         engine::Vec2 progressOpen{620, 568};
-        float progressSlide = 1000;  // parked this far to the right of its open place (negative: left)
+        float progressSlide = 1000;    // parked this far to the right of its open place (negative: left)
+        bool progressOutEased = true;  // the bar leaves with a back-in easing, or else at a steady speed
         bool progressRotated = true;
         // Where the fill starts and which way it grows: from the right end, which the quarter turn puts
         // at the bottom, so the bar rises. An upright bar starts at (0, 0) and grows by (0, 1).

@@ -1,5 +1,7 @@
 #include "scenes/scene_kit.h"
 
+#include "engine/actions.h"
+
 using namespace engine;
 
 Sprite* Add_Sprite(Node* parent, const std::string& image, Vec2 at, int z) {
@@ -32,4 +34,12 @@ Rect Box_In(const Node* space, const Node* node) {
     const Vec2 c = Position_In(space, node);
     const Size s = node->getContentSize();
     return {c.x - s.width / 2, c.y - s.height / 2, s.width, s.height};
+}
+
+Action* Drip_Loop() {
+    return Repeat::create(
+        Sequence::create(Spawn::create(MoveBy::create(1, {0, -25}), ScaleTo::create(1, 0.2f), FadeOut::create(1)),
+                         Spawn::create(MoveBy::create(0, {0, 25}), ScaleTo::create(0, 1), FadeIn::create(0)),
+                         DelayTime::create(0.3f)),
+        Node::kRepeatForever);
 }

@@ -36,6 +36,10 @@ engine::Vec2 Centre_Of(const engine::Node* node);
 // Where a node stands in the space of `space` (one of its ancestors, or a node of the same scene).
 engine::Vec2 Position_In(const engine::Node* space, const engine::Node* node);
 
+// A water drop's drip on a wet puppy, over and over: it runs down 25 points, shrinking and fading,
+// in 1 s, is back at once and rests 0.3 s.
+engine::Action* Drip_Loop();
+
 // A node's content size centred on where it stands, in the space of `space`: the box a spot drawn on a
 // puppy's part covers, whatever the part's scale.
 engine::Rect Box_In(const engine::Node* space, const engine::Node* node);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/random.h"
@@ -151,6 +152,27 @@ TEST_F(CharacterRigTest, OptionsMoveThePartsDrawOverTheEyeWhiteAndChangeTheLoops
     EXPECT_TRUE(rig.Character_Eyeblink->isVisible());
     h->wait(0.2);
     EXPECT_FALSE(rig.Character_Eyeblink->isVisible());
+}
+
+TEST_F(CharacterRigTest, RestartedLoopsRunOnceAndTheWagStaysWithinItsSwing) {
+    Character_Rig rig = build(1);
+    rig.Character_Animation();
+    // Restarted three times mid-swing, as a scene does after each tool put down.
+    for (int i = 0; i < 3; ++i) {
+        h->wait(0.7);
+        rig.Restart_Animation();
+    }
+    for (engine::Node* part :
+         {static_cast<engine::Node*>(rig.Character_Body), static_cast<engine::Node*>(rig.Character_Tail),
+          static_cast<engine::Node*>(rig.Character_Ear), static_cast<engine::Node*>(rig.Character_Eyebrow),
+          static_cast<engine::Node*>(rig.Character_Eyeblink)})
+        EXPECT_EQ(part->getNumberOfRunningActions(), 1);
+    float widest = 0;
+    for (int i = 0; i < 240; ++i) {
+        h->frames(1);
+        widest = std::max(widest, std::abs(rig.Character_Tail->getRotation()));
+    }
+    EXPECT_NEAR(widest, 45, 0.5);
 }
 
 TEST_F(CharacterRigTest, MovingTheBodyToAnotherParentKeepsItAndStopsWhatRunsOnIt) {

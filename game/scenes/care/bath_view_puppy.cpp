@@ -110,11 +110,7 @@ void Bath_View::Rock_Face() {
 
 void Bath_View::Start_Dripping(Sprite* drop) {
     drop->setVisible(true);
-    drop->runAction(Repeat::create(
-        Sequence::create(Spawn::create(MoveBy::create(1, {0, -25}), ScaleTo::create(1, 0.2f), FadeOut::create(1)),
-                         Spawn::create(MoveBy::create(0, {0, 25}), ScaleTo::create(0, 1), FadeIn::create(0)),
-                         DelayTime::create(0.3f)),
-        Node::kRepeatForever));
+    drop->runAction(Drip_Loop());
 }
 
 // After every release the eyes blink again, the face settles and the shower stops.

@@ -85,6 +85,7 @@ void Character_Rig::Character_Create(Node* parent, int z, Vec2 at, float scale, 
     rig.Character_Face = Part(rig.Part_Image_Name[3], body, variant.faceZ, variant.face);
     rig.Character_Face->setAnchorPoint({0.5f, 0});
     Sprite* face = rig.Character_Face;
+    if (variant.on_face) variant.on_face(face);
     rig.Character_Mouth = Part(rig.Part_Image_Name[10], face, 1, variant.mouth);
     rig.Character_Ear = Part(rig.Part_Image_Name[4], face, 0, variant.ear);
     rig.Character_Eyeback = Part(rig.Part_Image_Name[5], face, -1, variant.eyes.eyeback);
@@ -142,6 +143,13 @@ void Character_Rig::Character_Animation(const Idle_Loops& loops) {
         rig.Character_Eyebrow->runAction(Repeat::create(
             Sequence::create(JumpBy::create(1, {0, 0}, 7, 2), DelayTime::create(5)), Node::kRepeatForever));
     }
+}
+
+void Character_Rig::Restart_Animation(const Idle_Loops& loops) {
+    for (Sprite* part : {Character_Body, Character_Tail, Character_Ear, Character_Eyebrow}) {
+        if (part) part->stopAllActions();
+    }
+    Character_Animation(loops);
 }
 
 void Character_Rig::Mouth_Action(const Bark& bark) {

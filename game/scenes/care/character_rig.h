@@ -34,6 +34,8 @@ struct Rig_Variant {
     engine::Vec2 ear{212, 169};
     engine::Vec2 eyebrow{206, 217};
     Eye_Layout eyes = Character_Layout(1);
+    // What the scene hangs on the face right after it is made, under the mouth, ear and eyes.
+    std::function<void(engine::Sprite* face)> on_face{};
     // Called once the eye white is on the face and before the pupil is: what the scene adds there
     // at z-order -1 is drawn over the eye white and under the pupil (the vet's red eyes).
     std::function<void(engine::Sprite* face)> over_eye_white{};
@@ -110,6 +112,10 @@ public:
     // Starts breathing, tail wag, blink, ear sway, face sway and eyebrow hop. Only the closed eye's running
     // actions are stopped first; a scene that restarts the loops stops the others itself.
     void Character_Animation(const Idle_Loops& loops = {});
+    // The idle loops started again while they may still run (after a tool that stopped only some of
+    // them): the breathing, wag, sway and hop that run are stopped first, so that none runs twice and
+    // the relative turns do not add up.
+    void Restart_Animation(const Idle_Loops& loops = {});
     // The blink loop alone (by default the closed eye shows for 0.3 s in every 3.3 s); the closed
     // eye's running actions are stopped first.
     void Character_Blink(const Blink_Loop& blink = {});

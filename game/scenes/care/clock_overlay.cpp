@@ -52,8 +52,7 @@ void Clock_Overlay::Exit_Clock() {
     Black_Screen->runAction(Sequence::create(DelayTime::create(2.5f), FadeOut::create(options_.dimmerFadeOut)));
 
     std::vector<RefPtr<Action>> away;
-    away.emplace_back(
-        Repeat::create(Sequence::create(RotateTo::create(0.12f, 3), RotateTo::create(0.12f, -3)), 5));
+    away.emplace_back(Repeat::create(Sequence::create(RotateTo::create(0.12f, 3), RotateTo::create(0.12f, -3)), 5));
     away.emplace_back(RotateTo::create(0.12f, 0));
     away.emplace_back(EaseBackOut::create(ScaleTo::create(0.5f, 0.9f)));
     if (options_.leave == Clock_Options::Leave::Rise) {
