@@ -127,7 +127,7 @@ void Activity_Frame::onTouchMoved(Touch* touch) {
     Touch_Point = To_Layer(touch);
     const Step& step = Current();
     if (!Tool_Busy) {
-        if (step.swipe && !PopupOpen) step.swipe();
+        if (step.swipe && !Popup_Shown()) step.swipe();
         return;
     }
     if (step.follow) {
