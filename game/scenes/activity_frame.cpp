@@ -37,13 +37,7 @@ void Activity_Frame::Finish_Frame() {
     Active_Tool->setVisible(false);
     addChild(Active_Tool, 2);
 
-    auto* listener = TouchListenerOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
-    listener->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
-    listener->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
-    // A cancelled touch ends the gesture the same way a lifted finger does.
-    listener->onTouchCancelled = [this](Touch* t) { onTouchEnded(t); };
-    Engine::current().events().addEventListenerWithSceneGraphPriority(listener, this);
+    Listen_To_Touches();
 
     Fit_To_Banner();
     After(Frame.enterEffectDelay, &Activity_Frame::Enter_Effect);

@@ -189,9 +189,9 @@ protected:
     virtual void After_Reset() {}
 
     // --- touch handlers
-    virtual bool onTouchBegan(engine::Touch* touch);
-    virtual void onTouchMoved(engine::Touch* touch);
-    virtual void onTouchEnded(engine::Touch* touch);
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
 
     engine::Vec2 To_Layer(engine::Touch* touch) const;
     // The current step's row; an empty one before the first step and after the last.

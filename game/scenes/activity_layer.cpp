@@ -1,5 +1,6 @@
 #include "scenes/activity_layer.h"
 
+#include "engine/engine.h"
 #include "services/bridge_class.h"
 #include "services/game_state.h"
 #include "services/hand_indication.h"
@@ -24,6 +25,15 @@ void Activity_Layer::Begin_Overlay(int direction, bool isPrint, Hand_Indication*
 void Activity_Layer::Fit_To_Banner() {
     setAnchorPoint({0.5f, 0});
     scheduleUpdate();
+}
+
+void Activity_Layer::Listen_To_Touches() {
+    auto* listener = TouchListenerOneByOne::create();
+    listener->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
+    listener->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
+    listener->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
+    listener->onTouchCancelled = [this](Touch* t) { onTouchEnded(t); };
+    Engine::current().events().addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void Activity_Layer::update(float) { setScaleY(BridgeClass::scaleMyView()); }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/event_dispatcher.h"
 #include "engine/geometry.h"
 #include "engine/scene.h"
 #include "services/scene_global.h"
@@ -41,6 +42,12 @@ protected:
                        int z = 3);
     // Scaled from the bottom edge every frame, so the banner takes its room from the top.
     void Fit_To_Banner();
+    // One finger at a time to the three handlers below, in the scene's drawing order; a cancelled touch
+    // ends the gesture the same way a lifted finger does.
+    void Listen_To_Touches();
+    virtual bool onTouchBegan(engine::Touch*) { return true; }
+    virtual void onTouchMoved(engine::Touch*) {}
+    virtual void onTouchEnded(engine::Touch*) {}
     void update(float dt) override;
 
     // Runs a method of the scene once, `seconds` from now. The method is the timer's key: asking again
