@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "scenes/care/bath_view.h"
+#include "scenes/care/dressup_view.h"
 #include "scenes/play/home_making.h"
 #include "services/game_state.h"
 #include "shell/level_screen.h"
@@ -25,7 +26,7 @@ const Level_Entry kLevels[] = {
     {stand_in::Doctor_View, Transition::fadeTiledUp(1)},
     {stand_in::HairSalon, Transition::fadeTiledTopRight(1)},
     {stand_in::Massage_View, Transition::fadeTiledUp(1)},
-    {stand_in::Dressup_View, Transition::fadeTiledDown(1)},
+    {Dressup_View::createScene, Transition::fadeTiledDown(1)},
     {stand_in::PuppyEating_View, Transition::fadeTiledTopRight(1)},
     {HomeMaking::createScene, Transition::fadeTiledBottomLeft(1)},
     {stand_in::ToyRoom_View, Transition::fadeTiledBottomLeft(1)},

@@ -36,7 +36,6 @@ engine::Scene* make(const char* className) {
 engine::Scene* Doctor_View() { return make("Doctor_View"); }
 engine::Scene* HairSalon() { return make("HairSalon"); }
 engine::Scene* Massage_View() { return make("Massage_View"); }
-engine::Scene* Dressup_View() { return make("Dressup_View"); }
 engine::Scene* PuppyEating_View() { return make("PuppyEating_View"); }
 engine::Scene* ToyRoom_View() { return make("ToyRoom_View"); }
 engine::Scene* Play_View() { return make("Play_View"); }

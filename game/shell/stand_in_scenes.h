@@ -11,7 +11,6 @@ namespace stand_in {
 engine::Scene* Doctor_View();
 engine::Scene* HairSalon();
 engine::Scene* Massage_View();
-engine::Scene* Dressup_View();
 engine::Scene* PuppyEating_View();
 engine::Scene* ToyRoom_View();
 engine::Scene* Play_View();
