@@ -313,8 +313,13 @@ TEST_F(DressupTest, ThePuppyGlancesAtWhatItWasGiven) {
         Vec2 glance;
     };
     const Case cases[] = {
-        {1, 4, {212, 172}}, {3, 4, {212, 180}}, {2, 1, {208, 142}},
-        {1, 6, {198, 142}}, {2, 5, {209, 150}},  // goggles: the pupil stays where it rests
+        {1, 4, {212, 172}},
+        {3, 4, {212, 180}},
+        {2, 1, {208, 142}},
+        {1, 6, {198, 142}},
+        // Goggles: the pupil stays where it rests.
+        {2, 5, {209, 150}},
+        {4, 5, {209, 158}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "puppy " << c.puppy << ", category " << c.category);
@@ -369,6 +374,12 @@ TEST_F(DressupTest, TheOverlayIsLaidOutFromTheRightAndThePuppyJumpsInOverStars) 
     EXPECT_EQ(names, (std::vector<std::string>{"Dressup_View_Screen", "Dressup_View_Start"}));
     EXPECT_FALSE(view->Rig.Character_Body->isVisible());
     EXPECT_EQ(view->Rig.Character_Shadow->getParent(), view->Puppy_Holder);
+    // Nothing is dressed or chosen yet.
+    EXPECT_FALSE(view->Dress_Done);
+    for (int c = 1; c <= Dressup_View::kCategories; ++c) {
+        EXPECT_FALSE(view->Category_Dressed[c]) << c;
+        EXPECT_EQ(view->Chosen_Item[c], 0) << c;
+    }
     h->wait(0.95);
     EXPECT_TRUE(view->Rig.Character_Body->isVisible());
     EXPECT_TRUE(view->Rig.Character_Shadow->isVisible());
