@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "scenes/care/bath_view.h"
 #include "scenes/care/dressup_view.h"
+#include "scenes/care/hair_salon.h"
 #include "scenes/play/home_making.h"
 #include "services/game_state.h"
 #include "shell/level_screen.h"
@@ -24,7 +25,7 @@ const Level_Entry kLevels[] = {
     {LevelScreen::createScene, Transition::fadeTiledTopRight(1)},
     {Bath_View::createScene, Transition::fadeTiledTopRight(1)},
     {stand_in::Doctor_View, Transition::fadeTiledUp(1)},
-    {stand_in::HairSalon, Transition::fadeTiledTopRight(1)},
+    {HairSalon::createScene, Transition::fadeTiledTopRight(1)},
     {stand_in::Massage_View, Transition::fadeTiledUp(1)},
     {Dressup_View::createScene, Transition::fadeTiledDown(1)},
     {stand_in::PuppyEating_View, Transition::fadeTiledTopRight(1)},

@@ -9,7 +9,6 @@
 namespace stand_in {
 
 engine::Scene* Doctor_View();
-engine::Scene* HairSalon();
 engine::Scene* Massage_View();
 engine::Scene* PuppyEating_View();
 engine::Scene* ToyRoom_View();

@@ -60,8 +60,6 @@ protected:
     void Mouth_Action();
     // Whether the touch lies on the body (its box in its parent's space) or on its face.
     bool Touches_Puppy() const;
-    void Shut_Eyes();
-    void Rock_Face();
     void Start_Dripping(engine::Sprite* drop);
 
     // The steps, in the order they are played

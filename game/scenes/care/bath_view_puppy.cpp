@@ -95,19 +95,6 @@ bool Bath_View::Touches_Puppy() const {
     return Rig.Character_Face->getBoundingBox().containsPoint(body->convertToNodeSpace(world));
 }
 
-void Bath_View::Shut_Eyes() {
-    Rig.Character_Eyeblink->stopAllActions();
-    Rig.Character_Eyeblink->setVisible(true);
-}
-
-void Bath_View::Rock_Face() {
-    Sprite* face = Rig.Character_Face;
-    face->stopAllActions();
-    face->setRotation(0);
-    face->runAction(
-        Repeat::create(Sequence::create(RotateBy::create(2, 6), RotateBy::create(2, -6)), Node::kRepeatForever));
-}
-
 void Bath_View::Start_Dripping(Sprite* drop) {
     drop->setVisible(true);
     drop->runAction(Drip_Loop());

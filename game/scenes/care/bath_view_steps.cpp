@@ -386,7 +386,7 @@ Activity_Frame::Step Bath_View::Soap_Step() {
 
 void Bath_View::Soap_Click() {
     if (!Shelf_Touched(Soap)) return;
-    Shut_Eyes();
+    Rig.Shut_Eyes();
     Click_Common_Action(Soap, "BV_Soap.png", Touch_Point);
     Tool_Sound_Id = Play_Sound("soap_rubbing.mp3", true);
     Soap_Particle->resetSystem();
@@ -438,8 +438,8 @@ void Bath_View::Shower_Click(int fromTag, int toTag) {
     Play_Sound("Button_Press.mp3");
     Tool_Busy = true;
     Last_Touch_ = Touch_Point;
-    Shut_Eyes();
-    Rock_Face();
+    Rig.Shut_Eyes();
+    Rig.Rock_Face();
     Shower_Particle->resetSystem();
     Tool_Sound_Id = Play_Sound("snd_Shower.mp3", true);
     if (Shower->getTag() == fromTag) {
@@ -497,7 +497,7 @@ Activity_Frame::Step Bath_View::Towel_Step() {
 void Bath_View::Towel_Click() {
     if (!Shelf_Touched(Towel)) return;
     Click_Common_Action(Towel, "BV_Towel.png", Touch_Point);
-    Shut_Eyes();
+    Rig.Shut_Eyes();
     Active_Tool->runAction(
         Repeat::create(Sequence::create(RotateTo::create(0.3f, -5), RotateTo::create(0.3f, 5)), Node::kRepeatForever));
     Towel_Particle->resetSystem();
@@ -610,7 +610,7 @@ Activity_Frame::Step Bath_View::Shampoo_Step() {
 
 void Bath_View::Shampoo_Click() {
     if (!Shelf_Touched(Shampoo)) return;
-    Shut_Eyes();
+    Rig.Shut_Eyes();
     Click_Common_Action(Shampoo, "BV_Shampoo_Bottle.png", Touch_Point);
 }
 
@@ -739,8 +739,8 @@ Activity_Frame::Step Bath_View::Dryer_Step() {
 
 void Bath_View::Drayer_Click() {
     if (!Shelf_Touched(Drayer, true)) return;
-    Shut_Eyes();
-    Rock_Face();
+    Rig.Shut_Eyes();
+    Rig.Rock_Face();
     Click_Common_Action(Drayer, "BV_Hair_Dryer.png", Touch_Point);
     Active_Tool->runAction(Repeat::create(Sequence::create(MoveBy::create(0.1f, {-5, 0}), MoveBy::create(0.1f, {5, 0})),
                                           Node::kRepeatForever));

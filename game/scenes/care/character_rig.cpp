@@ -152,6 +152,21 @@ void Character_Rig::Restart_Animation(const Idle_Loops& loops) {
     Character_Animation(loops);
 }
 
+void Character_Rig::Shut_Eyes() {
+    if (!Character_Eyeblink) return;
+    Character_Eyeblink->stopAllActions();
+    Character_Eyeblink->setVisible(true);
+}
+
+void Character_Rig::Rock_Face() {
+    Sprite* face = Character_Face;
+    if (!face) return;
+    face->stopAllActions();
+    face->setRotation(0);
+    face->runAction(
+        Repeat::create(Sequence::create(RotateBy::create(2, 6), RotateBy::create(2, -6)), Node::kRepeatForever));
+}
+
 void Character_Rig::Mouth_Action(const Bark& bark) {
     const int characterNo = Character_No_;
     Sprite* mouth = Character_Mouth;

@@ -120,6 +120,10 @@ public:
     // eye's running actions are stopped first.
     void Character_Blink(const Blink_Loop& blink = {});
     void Mouth_Action(const Bark& bark = {});
+    // Under a shower, a heater or a comb: the eyes shut (the blink stops), and the head rocks 6 degrees
+    // each way, 2 s a swing, until its actions are stopped.
+    void Shut_Eyes();
+    void Rock_Face();
 
     // Moves the body (and every part on it) to another parent, keeping it alive throughout. Its loops
     // and the actions of everything on it stop, so that restarting the loops does not run them twice.
