@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "scenes/care/bath_view.h"
+#include "scenes/care/doctor_view.h"
 #include "scenes/care/dressup_view.h"
 #include "scenes/care/hair_salon.h"
 #include "scenes/play/home_making.h"
@@ -24,7 +25,7 @@ struct Level_Entry {
 const Level_Entry kLevels[] = {
     {LevelScreen::createScene, Transition::fadeTiledTopRight(1)},
     {Bath_View::createScene, Transition::fadeTiledTopRight(1)},
-    {stand_in::Doctor_View, Transition::fadeTiledUp(1)},
+    {Doctor_View::createScene, Transition::fadeTiledUp(1)},
     {HairSalon::createScene, Transition::fadeTiledTopRight(1)},
     {stand_in::Massage_View, Transition::fadeTiledUp(1)},
     {Dressup_View::createScene, Transition::fadeTiledDown(1)},

@@ -33,7 +33,6 @@ engine::Scene* make(const char* className) {
 
 }  // namespace
 
-engine::Scene* Doctor_View() { return make("Doctor_View"); }
 engine::Scene* Massage_View() { return make("Massage_View"); }
 engine::Scene* PuppyEating_View() { return make("PuppyEating_View"); }
 engine::Scene* ToyRoom_View() { return make("ToyRoom_View"); }

@@ -8,7 +8,6 @@
 // createScene() instead.
 namespace stand_in {
 
-engine::Scene* Doctor_View();
 engine::Scene* Massage_View();
 engine::Scene* PuppyEating_View();
 engine::Scene* ToyRoom_View();
