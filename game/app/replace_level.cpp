@@ -7,6 +7,7 @@
 #include "scenes/care/doctor_view.h"
 #include "scenes/care/dressup_view.h"
 #include "scenes/care/hair_salon.h"
+#include "scenes/kitchen/puppy_eating_view.h"
 #include "scenes/play/home_making.h"
 #include "services/game_state.h"
 #include "shell/level_screen.h"
@@ -29,7 +30,7 @@ const Level_Entry kLevels[] = {
     {HairSalon::createScene, Transition::fadeTiledTopRight(1)},
     {stand_in::Massage_View, Transition::fadeTiledUp(1)},
     {Dressup_View::createScene, Transition::fadeTiledDown(1)},
-    {stand_in::PuppyEating_View, Transition::fadeTiledTopRight(1)},
+    {PuppyEating_View::createScene, Transition::fadeTiledTopRight(1)},
     {HomeMaking::createScene, Transition::fadeTiledBottomLeft(1)},
     {stand_in::ToyRoom_View, Transition::fadeTiledBottomLeft(1)},
     {stand_in::Play_View, Transition::fadeTiledDown(1)},

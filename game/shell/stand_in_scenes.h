@@ -9,7 +9,6 @@
 namespace stand_in {
 
 engine::Scene* Massage_View();
-engine::Scene* PuppyEating_View();
 engine::Scene* ToyRoom_View();
 engine::Scene* Play_View();
 engine::Scene* ColorPage_Selection();
