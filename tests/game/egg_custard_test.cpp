@@ -124,9 +124,12 @@ TEST_F(EggCustardTest, StirringTicksAtMostEveryTenthOfASecondKeepsTheSpoonInTheB
     EXPECT_LE(filer, 7);  // once in 0.16 s at most
     EXPECT_EQ(view->Bowl_Egg->getOpacity(), 255 - 5 * ticks);
     // Lifting the finger stops the sound and keeps what was stirred.
+    const unsigned stirring = view->Tool_Sound_Id;
     at0 = h->mark();
     h->up(300, 600);
-    EXPECT_FALSE(h->events("sound-stop", at0).empty());
+    bool stopped = false;
+    for (const auto& e : h->events("sound-stop", at0)) stopped |= e["id"] == stirring;
+    EXPECT_TRUE(stopped);
     const float kept = bar->getPercentage();
     h->wait(1);
     EXPECT_FLOAT_EQ(bar->getPercentage(), kept);

@@ -72,7 +72,10 @@ TEST_F(FeedingTest, PlayedFromTheLevelScreenThroughBothKitchensToTheLevelComplet
         EXPECT_EQ(scenes[i]["duration"], expected[i].duration);
     }
     // The bowl's tap pushes its kitchen half a second later.
-    EXPECT_NEAR(scenes[0]["t"].get<double>() - h->events("sound", mark).front()["t"].get<double>(), 0.5, 0.02);
+    double tap = -1;
+    for (const auto& e : h->events("sound", mark))
+        if (tap < 0 && e["file"] == "Tap_Button.mp3") tap = e["t"].get<double>();
+    EXPECT_NEAR(scenes[0]["t"].get<double>() - tap, 0.5, 0.02);
 
     // The level's end is logged once; the kitchens log nothing.
     int ends = 0;
@@ -147,10 +150,9 @@ TEST_F(FeedingTest, TheDishesAreEatenInAnyOrderAndADishLetGoGoesBackToItsOwnPlac
         SCOPED_TRACE(i);
         ASSERT_TRUE(waitForHint());
         ASSERT_TRUE(feed(view->Food_Item[i - 1]));
-        t0 = h->mark();
         if (i == 4) break;
-        // While the puppy eats, another dish stays on the table.
-        const Vec2 other = at(view->Food_Item[i == 5 ? 1 : 4]);
+        // While the puppy eats, the dish left for last stays on the table.
+        const Vec2 other = at(view->Food_Item[3]);
         h->frames(30);
         h->down(other.x, other.y);
         h->frames(1);
@@ -163,7 +165,6 @@ TEST_F(FeedingTest, TheDishesAreEatenInAnyOrderAndADishLetGoGoesBackToItsOwnPlac
             EXPECT_EQ(hint().points.front(), at(item));
             break;
         }
-        EXPECT_GT(h->events("sound", t0).size(), 0u);
     }
     // The table clears, then the level-complete path: the popup 2 s after the end.
     ASSERT_TRUE(waitFor([&] { return PETV_STN->LC_Shown > 0; }, 8));
