@@ -26,7 +26,8 @@ inline constexpr std::uint8_t kSeeThroughFillAlpha = 80;
 // everything else in the scene.
 enum class PlaceholderShape {
     Pointer,  // a pointing hand: an arrow whose tip is the anchor at 60 % across the top edge
-    Arrow,    // an arrow pointing down at the middle of the bottom edge
+    Arrow,    // an arrow standing on the middle of its bottom edge, its tip at the middle of the top
+              // edge: turned half round, as the game shows it above a spot, it points down at the spot
     Ring,     // a circle marking a spot
 };
 

@@ -114,7 +114,7 @@ void drawPlaceholderShape(SDL_Renderer* renderer, PlaceholderShape shape, Size c
             pieces = arrow(content, enlarged(toPixels, content, {0.6f, 1.0f}), {0.6f, 1.0f}, 0.5f, 0.0f);
             break;
         case PlaceholderShape::Arrow:
-            pieces = arrow(content, enlarged(toPixels, content, {0.5f, 0.0f}), {0.5f, 0.0f}, 0.5f, 1.0f);
+            pieces = arrow(content, enlarged(toPixels, content, {0.5f, 1.0f}), {0.5f, 1.0f}, 0.5f, 0.0f);
             break;
     }
     for (const Piece& piece : pieces) fill(renderer, grown(piece, kEdge), faded(kShapeEdge, opacity));

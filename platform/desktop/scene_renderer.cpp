@@ -432,6 +432,17 @@ void SceneRenderer::drawPlaceholderLabel(const std::string& text, Size content, 
     const float pixelsW = content.width * std::hypot(toPixels.a, toPixels.b);
     const float pixelsH = content.height * std::hypot(toPixels.c, toPixels.d);
     if (text.empty() || opacity == 0 || pixelsW < 24 || pixelsH < 12) return;
+    // A box wholly off the picture (a bucket thrown off the screen) has nothing to name there.
+    float left = INFINITY, right = -INFINITY, low = INFINITY, high = -INFINITY;
+    for (Vec2 corner :
+         {Vec2{0, 0}, Vec2{content.width, 0}, Vec2{0, content.height}, Vec2{content.width, content.height}}) {
+        const Vec2 p = toPixels.apply(corner);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        low = std::min(low, p.y);
+        high = std::max(high, p.y);
+    }
+    if (right < 0 || left > static_cast<float>(frameW_) || high < 0 || low > static_cast<float>(frameH_)) return;
     constexpr int kLargest = 15, kSmallest = 9, kOutline = 2;
     // Widths in steps of 8 pixels, so a box that scales in an animation does not make a new text a
     // frame; a narrow box's label may reach past its sides rather than stand in a tower of lines.

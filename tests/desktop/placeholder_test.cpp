@@ -102,6 +102,15 @@ TEST_F(PlaceholderTest, LabelsStayReadableWhenABoxIsShrunkAndAreLeftOffWhenItIsT
     EXPECT_EQ(letters(300, 558, 340, 578), 0);
 }
 
+TEST_F(PlaceholderTest, ABoxWhollyOffThePictureLeavesNoLabelAtItsEdge) {
+    start([&](engine::Layer* layer) {
+        add(layer, "Small.png", 150, -200);  // 50..250 x -250..-150
+        add(layer, "Small.png", 480, -40);   // 380..580 x -90..10: its top reaches in
+    });
+    EXPECT_EQ(letters(40, 2, 260, 40), 0);
+    EXPECT_GT(letters(380, 2, 580, 40), 0);
+}
+
 TEST_F(PlaceholderTest, HintImagesAreBrightShapesAboveEverythingDrawnLater) {
     struct Case {
         const char* image;
@@ -109,9 +118,9 @@ TEST_F(PlaceholderTest, HintImagesAreBrightShapesAboveEverythingDrawnLater) {
         engine::Vec2 probe;  // a point inside the shape, from the node's position
     };
     const Case cases[] = {
-        {"Hand.png", {0.6f, 1.0f}, {0, -50}},  // the pointer's head, just below the tip
-        {"Arrow.png", {0.5f, 0.0f}, {0, 30}},  // the arrow's head, just above the tip
-        {"Ring.png", {0.5f, 0.5f}, {49, 0}},   // the ring, right of the middle
+        {"Hand.png", {0.6f, 1.0f}, {0, -50}},   // the pointer's head, just below the tip
+        {"Arrow.png", {0.5f, 0.0f}, {0, -20}},  // the arrow's stem: its tip is at the top
+        {"Ring.png", {0.5f, 0.5f}, {49, 0}},    // the ring, right of the middle
     };
     for (const Case& c : cases) {
         Sprite* hint = nullptr;
