@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
 #include "engine/log.h"
+#include "headless/script_runner.h"
 #include "java/bridge.h"
 #include "java/in_process_java_side.h"
 #include "services/hand_indication.h"
@@ -36,6 +38,14 @@ struct Tap {
     double time = 0;
 };
 
+// One phase of the finger in a screenshot run, delivered before the frame numbered `frame` (from 0).
+struct Finger {
+    enum class Phase { Down, Move, Up };
+    int frame = 0;
+    Phase phase = Phase::Down;
+    engine::Vec2 at;
+};
+
 struct Arguments {
     desktop::PlayerOptions player;
     desktop::JavaSimulationOptions java;
@@ -44,6 +54,9 @@ struct Arguments {
     std::optional<fs::path> screenshot;
     double screenshotAt = 0;
     std::vector<Tap> taps;
+    // A runner script whose touches and waits a screenshot run plays.
+    std::optional<fs::path> input;
+    std::vector<Finger> inputFingers;
 };
 
 void usage(std::ostream& out) {
@@ -61,6 +74,9 @@ void usage(std::ostream& out) {
            "  --screenshot FILE      draw offscreen, write the frame at --at SECONDS as a PNG and exit\n"
            "  --at SECONDS           game time of the screenshot (default 0)\n"
            "  --tap X,Y@SECONDS      in a screenshot run, a tap at design point X,Y at that game time\n"
+           "  --input SCRIPT         in a screenshot run, the touches and the time of a headless-runner script\n"
+           "                         (its tap, down, move, up, drag, wait and frames lines; its seed unless\n"
+           "                         --seed is given), as scripts/headless would play them from the start\n"
            "  --verbose              also print the game's log and what the libraries it starts say\n"
            "In the window: the mouse is the finger, Escape or Backspace the back key, M mutes and unmutes,\n"
            "F11 toggles full screen; closing the window ends the game.\n";
@@ -93,6 +109,51 @@ bool parseInt(const std::string& text, long long& out) {
     }
 }
 
+// The finger of a runner script, frame by frame as the headless runner plays it, and its seed.
+bool readInput(const fs::path& file, std::vector<Finger>& out, std::optional<std::uint32_t>& seed, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read " + file.string();
+        return false;
+    }
+    const headless::ParsedScript script = headless::parseScript(in, file.filename().string());
+    if (!script.error.empty()) {
+        error = script.error;
+        return false;
+    }
+    int frame = 0;
+    auto number = [](const headless::ScriptCommand& c, size_t i) { return std::stod(c.words.at(i)); };
+    auto point = [&](const headless::ScriptCommand& c, size_t i) {
+        return engine::Vec2{static_cast<float>(number(c, i)), static_cast<float>(number(c, i + 1))};
+    };
+    for (const headless::ScriptCommand& c : script.commands) {
+        if (c.verb == "seed") {
+            seed = static_cast<std::uint32_t>(std::stoul(c.words.at(0)));
+        } else if (c.verb == "wait") {
+            frame += desktop::Player::framesFor(number(c, 0));
+        } else if (c.verb == "frames") {
+            frame += std::stoi(c.words.at(0));
+        } else if (c.verb == "tap") {
+            out.push_back({frame, Finger::Phase::Down, point(c, 0)});
+            out.push_back({++frame, Finger::Phase::Up, point(c, 0)});
+        } else if (c.verb == "down" || c.verb == "move" || c.verb == "up") {
+            const Finger::Phase phase = c.verb == "down"   ? Finger::Phase::Down
+                                        : c.verb == "move" ? Finger::Phase::Move
+                                                           : Finger::Phase::Up;
+            out.push_back({frame, phase, point(c, 0)});
+        } else if (c.verb == "drag") {
+            const engine::Vec2 from = point(c, 0), to = point(c, 2);
+            const int n = std::max(1, desktop::Player::framesFor(number(c, 4)));
+            out.push_back({frame, Finger::Phase::Down, from});
+            for (int i = 1; i <= n; ++i)
+                out.push_back({++frame, Finger::Phase::Move,
+                               from + (to - from) * (static_cast<float>(i) / static_cast<float>(n))});
+            out.push_back({frame, Finger::Phase::Up, to});
+        }
+    }
+    return true;
+}
+
 // Returns 0 to go on, or the exit code.
 int parse(int argc, char** argv, Arguments& a) {
     a.player.catalogDir = PUPPY_ASSETS_DIR "/catalog";
@@ -123,17 +184,9 @@ int parse(int argc, char** argv, Arguments& a) {
             a.verbose = true;
             continue;
         }
-        static const std::set<std::string> kTakesValue = {"--size",
-                                                          "--seed",
-                                                          "--data-dir",
-                                                          "--assets",
-                                                          "--banner-height",
-                                                          "--ads-ready-after",
-                                                          "--config",
-                                                          "--privacy-url",
-                                                          "--screenshot",
-                                                          "--tap",
-                                                          "--at"};
+        static const std::set<std::string> kTakesValue = {
+            "--size",   "--seed",        "--data-dir",   "--assets", "--banner-height", "--ads-ready-after",
+            "--config", "--privacy-url", "--screenshot", "--tap",    "--input",         "--at"};
         if (!kTakesValue.contains(arg)) {
             std::cerr << "unknown option " << arg << "\n";
             usage(std::cerr);
@@ -185,14 +238,28 @@ int parse(int argc, char** argv, Arguments& a) {
                 return bad("takes X,Y@SECONDS in design points and game seconds");
             tap.at = {static_cast<float>(x), static_cast<float>(y)};
             a.taps.push_back(tap);
+        } else if (arg == "--input") {
+            a.input = *v;
         } else if (arg == "--at") {
             if (!parseNumber(*v, a.screenshotAt) || a.screenshotAt < 0 || a.screenshotAt > 3600)
                 return bad("takes seconds, 0 to 3600");
         }
     }
-    if (!a.taps.empty() && !a.screenshot) {
-        std::cerr << "--tap is for screenshot runs; in the window, use the mouse\n";
+    if ((!a.taps.empty() || a.input) && !a.screenshot) {
+        std::cerr << "--tap and --input are for screenshot runs; in the window, use the mouse\n";
         return 2;
+    }
+    if (a.input) {
+        std::string error;
+        std::optional<std::uint32_t> scriptSeed;
+        if (!readInput(*a.input, a.inputFingers, scriptSeed, error)) {
+            std::cerr << "--input: " << error << "\n";
+            return 2;
+        }
+        if (scriptSeed && !seeded) {
+            a.player.seed = *scriptSeed;
+            seeded = true;
+        }
     }
     std::stable_sort(a.taps.begin(), a.taps.end(), [](const Tap& l, const Tap& r) { return l.time < r.time; });
     a.player.verbose = a.verbose;
@@ -212,23 +279,38 @@ int parse(int argc, char** argv, Arguments& a) {
     return 0;
 }
 
-// Runs the frames up to the screenshot's time, with the taps as a finger would make them: down,
-// one frame, up.
+// Runs the frames up to the screenshot's time, with the taps as a finger would make them (down, one
+// frame, up) and the input script's finger.
 void playScreenshotRun(desktop::Player& player, const Arguments& args) {
-    int done = 0, touchId = 0;
+    std::vector<Finger> fingers = args.inputFingers;
     for (const Tap& tap : args.taps) {
-        if (tap.time > args.screenshotAt) break;
         const int due = desktop::Player::framesFor(tap.time);
-        player.frames(due - done, false);
-        done = std::max(done, due);
-        engine::Engine& engine = player.engine();
-        const engine::Vec2 view = engine.director().convertToUI(tap.at);
-        engine.events().touchBegan(++touchId, view);
-        player.frames(1, false);
-        ++done;
-        engine.events().touchEnded(touchId, view);
+        fingers.push_back({due, Finger::Phase::Down, tap.at});
+        fingers.push_back({due + 1, Finger::Phase::Up, tap.at});
     }
-    player.frames(std::max(0, desktop::Player::framesFor(args.screenshotAt) - done), false);
+    std::stable_sort(fingers.begin(), fingers.end(),
+                     [](const Finger& l, const Finger& r) { return l.frame < r.frame; });
+    const int last = desktop::Player::framesFor(args.screenshotAt);
+    int done = 0, touchId = 0;
+    for (const Finger& finger : fingers) {
+        if (finger.frame > last) break;
+        player.frames(finger.frame - done, false);
+        done = finger.frame;
+        engine::Engine& engine = player.engine();
+        const engine::Vec2 view = engine.director().convertToUI(finger.at);
+        switch (finger.phase) {
+            case Finger::Phase::Down:
+                engine.events().touchBegan(++touchId, view);
+                break;
+            case Finger::Phase::Move:
+                engine.events().touchMoved(touchId, view);
+                break;
+            case Finger::Phase::Up:
+                engine.events().touchEnded(touchId, view);
+                break;
+        }
+    }
+    player.frames(std::max(0, last - done), false);
 }
 
 // The phone's Java side, simulated in process, installed for as long as this lives: everything that

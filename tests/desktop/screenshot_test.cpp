@@ -85,6 +85,18 @@ TEST_F(ScreenshotTest, TapOnPlayLeadsToThePuppyScreen) {
     EXPECT_TRUE(background(shot, 270, 940, "LS_BG.png"));
 }
 
+TEST_F(ScreenshotTest, TheTouchesOfARunnerScriptPlayAsTheTapsDo) {
+    const std::filesystem::path script = dir.path() / "play.script";
+    std::ofstream(script) << "# the play button, as a tap\nseed 7\nstart\nwait 16\ntap 320 200\n";
+    const desktop::Image shot = take("--input '" + script.string() + "' --at 19");
+    EXPECT_TRUE(background(shot, 270, 940, "LS_BG.png"));
+    // A script the runner would refuse is refused here too.
+    std::ofstream(script) << "tap 320\n";
+    const Run bad = run("--screenshot '" + (dir.path() / "bad.png").string() + "' --input '" + script.string() + "'");
+    EXPECT_EQ(bad.status, 2) << bad.err;
+    EXPECT_NE(bad.err.find("--input: "), std::string::npos) << bad.err;
+}
+
 TEST_F(ScreenshotTest, BadArgumentsStopThePlayerWithAnError) {
     for (const char* args : {"--size 10x", "--at", "--at -1", "--config nokey", "--tap 1,2", "--frobnicate"}) {
         const std::string command = std::string("'") + PUPPY_PLAYER + "' " + args + " >/dev/null 2>&1";
@@ -135,6 +147,7 @@ TEST_F(ScreenshotTest, APictureThatCannotBeWrittenIsAnErrorExit) {
 }
 
 TEST_F(ScreenshotTest, EveryOptionTheHelpListsIsAccepted) {
+    std::ofstream(dir.path() / "input.script") << "start\nwait 0.2\ntap 320 200\n";
     const std::map<std::string, std::string> sample = {
         {"--size", "320x568"},
         {"--seed", "7"},
@@ -148,6 +161,7 @@ TEST_F(ScreenshotTest, EveryOptionTheHelpListsIsAccepted) {
         {"--screenshot", "'" + (dir.path() / "all.png").string() + "'"},
         {"--at", "1"},
         {"--tap", "320,200@0.5"},
+        {"--input", "'" + (dir.path() / "input.script").string() + "'"},
         {"--verbose", ""},
     };
     const Run help = run("--help");
