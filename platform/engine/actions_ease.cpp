@@ -28,12 +28,25 @@ float EaseBackOut::ease(float t) const {
     return t * t * ((kOvershoot + 1) * t + kOvershoot) + 1;
 }
 
+float EaseBackInOut::ease(float t) const {
+    constexpr float o = kOvershoot * 1.525f;
+    t *= 2;
+    if (t < 1) return 0.5f * t * t * ((o + 1) * t - o);
+    t -= 2;
+    return 0.5f * (t * t * ((o + 1) * t + o) + 2);
+}
+
 Action* EaseBackIn::clone() const {
     RefPtr<Action> inner = inner_->clone();
     return create(static_cast<ActionInterval*>(inner.get()));
 }
 
 Action* EaseBackOut::clone() const {
+    RefPtr<Action> inner = inner_->clone();
+    return create(static_cast<ActionInterval*>(inner.get()));
+}
+
+Action* EaseBackInOut::clone() const {
     RefPtr<Action> inner = inner_->clone();
     return create(static_cast<ActionInterval*>(inner.get()));
 }

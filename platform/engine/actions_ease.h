@@ -43,4 +43,18 @@ private:
     using ActionEase::ActionEase;
 };
 
+// Pulls back a little, crosses over and overshoots the end a little before settling: the back-in
+// curve over the first half and the back-out curve over the second (overshoot 1.70158 x 1.525).
+class EaseBackInOut : public ActionEase {
+public:
+    static EaseBackInOut* create(ActionInterval* inner) { return autoreleased(new EaseBackInOut(inner)); }
+    Action* clone() const override;
+
+protected:
+    float ease(float t) const override;
+
+private:
+    using ActionEase::ActionEase;
+};
+
 }  // namespace engine

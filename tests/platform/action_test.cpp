@@ -152,6 +152,20 @@ TEST_F(ActionTest, BackEasingsOvershootAndLandExactly) {
     EXPECT_FLOAT_EQ(out->getPositionX(), 100);
 }
 
+TEST_F(ActionTest, BackInOutEasingPullsBackFirstOvershootsLastAndLandsExactly) {
+    auto* s = addSprite();
+    s->runAction(EaseBackInOut::create(MoveBy::create(1, {100, 0})));
+    h.wait(0.1);
+    EXPECT_LT(s->getPositionX(), 0);
+    h.wait(0.4);
+    EXPECT_NEAR(s->getPositionX(), 50, 0.5);  // halfway at half time
+    h.wait(0.4);
+    EXPECT_GT(s->getPositionX(), 100);
+    h.wait(0.1);
+    EXPECT_FLOAT_EQ(s->getPositionX(), 100);
+    EXPECT_EQ(s->getNumberOfRunningActions(), 0);
+}
+
 TEST_F(ActionTest, FadesTintsScalesAndJumpsReachTheirEnds) {
     auto* s = addSprite();
     s->setPosition(10, 10);
