@@ -11,15 +11,16 @@ using namespace engine;
 Activity_Layer::~Activity_Layer() = default;
 
 void Activity_Layer::Begin_Overlay(int direction, bool isPrint, Hand_Indication*& handGlobal,
-                                   Setting_Panel*& overlayGlobal, int z) {
+                                   Setting_Panel*& overlayGlobal, int z, Node* parent) {
     Direction = direction;
     IS_Print = isPrint;
+    Node* holder = parent ? parent : this;
     Hand_ = Hand_Indication::create();
     Hand_Global_.Bind(handGlobal, Hand_);
-    if (Hand_) addChild(Hand_, z);
+    if (Hand_) holder->addChild(Hand_, z);
     STN_ = Setting_Panel::create();
     STN_Global_.Bind(overlayGlobal, STN_);
-    if (STN_) addChild(STN_, z);
+    if (STN_) holder->addChild(STN_, z);
 }
 
 void Activity_Layer::Fit_To_Banner() {

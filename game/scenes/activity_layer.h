@@ -37,9 +37,10 @@ protected:
     ~Activity_Layer() override;
 
     // The start of a scene's initialisation: Direction and IS_Print (the overlay reads them while it
-    // builds), then the hint layer and the overlay at z-order `z`, bound to the scene's globals.
+    // builds), then the hint layer and the overlay at z-order `z`, bound to the scene's globals. They
+    // hang on the scene's layer, or on `parent` (a layer of the scene's own above its content).
     void Begin_Overlay(int direction, bool isPrint, Hand_Indication*& handGlobal, Setting_Panel*& overlayGlobal,
-                       int z = 3);
+                       int z = 3, engine::Node* parent = nullptr);
     // Scaled from the bottom edge every frame, so the banner takes its room from the top.
     void Fit_To_Banner();
     // One finger at a time to the three handlers below, in the scene's drawing order; a cancelled touch
