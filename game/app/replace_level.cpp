@@ -8,6 +8,7 @@
 #include "scenes/care/dressup_view.h"
 #include "scenes/care/hair_salon.h"
 #include "scenes/kitchen/puppy_eating_view.h"
+#include "scenes/play/color_page_selection.h"
 #include "scenes/play/home_making.h"
 #include "services/game_state.h"
 #include "shell/level_screen.h"
@@ -34,7 +35,7 @@ const Level_Entry kLevels[] = {
     {HomeMaking::createScene, Transition::fadeTiledBottomLeft(1)},
     {stand_in::ToyRoom_View, Transition::fadeTiledBottomLeft(1)},
     {stand_in::Play_View, Transition::fadeTiledDown(1)},
-    {stand_in::ColorPage_Selection, Transition::fadeTiledBottomLeft(1)},
+    {ColorPage_Selection::createScene, Transition::fadeTiledBottomLeft(1)},
 };
 
 const Level_Entry* entry(int level) {

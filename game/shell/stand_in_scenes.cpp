@@ -36,6 +36,5 @@ engine::Scene* make(const char* className) {
 engine::Scene* Massage_View() { return make("Massage_View"); }
 engine::Scene* ToyRoom_View() { return make("ToyRoom_View"); }
 engine::Scene* Play_View() { return make("Play_View"); }
-engine::Scene* ColorPage_Selection() { return make("ColorPage_Selection"); }
 
 }  // namespace stand_in

@@ -11,6 +11,5 @@ namespace stand_in {
 engine::Scene* Massage_View();
 engine::Scene* ToyRoom_View();
 engine::Scene* Play_View();
-engine::Scene* ColorPage_Selection();
 
 }  // namespace stand_in

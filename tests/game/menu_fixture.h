@@ -19,10 +19,11 @@ protected:
         JavaSideTest::SetUp();
         restart({640, 1136});
     }
-    // A fresh engine on a window of that size, with its layout globals.
-    void restart(engine::Size window) {
+    // A fresh engine on a window of that size, with its layout globals, keeping its settings in `data`
+    // when given (a later launch on the same phone), else in memory.
+    void restart(engine::Size window, const harness::TempDir* data = nullptr) {
         h.reset();
-        h = std::make_unique<harness::Harness>(options(window));
+        h = std::make_unique<harness::Harness>(data ? options(*data, window) : options(window));
         h->engine().store().setBoolForKey("SoundOn", true);
         h->engine().store().setBoolForKey("MusicOn", true);
         analytics::Client::start();
