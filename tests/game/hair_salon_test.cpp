@@ -392,6 +392,13 @@ TEST_F(HairSalonTest, APinLandsAsTheOneTappedWhateverIsPressedInItsFlightAndDone
     ASSERT_TRUE(playUntil(7));
     const Vec2 pin1 = settledHint();
     const Vec2 pin2 = worldOf(view->Pin_Button[2]);
+    // Under an open popup the pins take no touch.
+    PopupOpen = true;
+    h->frames(1);
+    h->tap(pin1.x, pin1.y);
+    EXPECT_EQ(view->Pin_No, 0);
+    PopupOpen = false;
+    h->frames(1);
     size_t at = h->mark();
     h->down(pin1.x, pin1.y);
     EXPECT_EQ(view->Pin_No, 1);
