@@ -86,11 +86,19 @@ bool AssetCatalog::loadText(const std::string& jsonText, const std::string& orig
                 }
                 asset.size = {size[0].get<float>(), size[1].get<float>()};
             }
+            if (body.contains("origin")) {
+                const nlohmann::json& at = body["origin"];
+                if (!at.is_array() || at.size() != 2) {
+                    error = origin + ": skeleton \"" + name + "\" needs an origin of [x, y] in its bounds";
+                    return false;
+                }
+                asset.origin = {at[0].get<float>(), at[1].get<float>()};
+            }
             const nlohmann::json animations = body.value("animations", nlohmann::json::object());
             for (const auto& [anim, length] : animations.items()) asset.animations[anim] = length.get<double>();
             auto [it, inserted] = skeletons_.emplace(name, asset);
             if (!inserted && (it->second.atlas != asset.atlas || it->second.size != asset.size ||
-                              it->second.animations != asset.animations)) {
+                              it->second.origin != asset.origin || it->second.animations != asset.animations)) {
                 error = origin + ": skeleton \"" + name + "\" is listed twice with different values";
                 return false;
             }

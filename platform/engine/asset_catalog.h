@@ -13,8 +13,11 @@ namespace engine {
 
 struct SkeletonAsset {
     std::string atlas;
-    // The skeleton's bounds at scale 1, in design points, with its origin at the bottom centre.
+    // The skeleton's bounds at scale 1, in design points.
     Size size;
+    // Where the skeleton's origin (its feet, the node's position) lies in those bounds, as fractions
+    // of them: the bottom centre unless the bounds reach below the feet (a shadow, the paws).
+    Vec2 origin{0.5f, 0};
     // Animation name to its length in seconds.
     std::map<std::string, double> animations;
 };
@@ -25,7 +28,7 @@ struct SkeletonAsset {
 // together:
 //   { "images": {"Name.png": [w, h]}, "sounds": {"Name.mp3": seconds},
 //     "particles": {"Name.plist": seconds}, "skeletons": {"Name.json": {"atlas": "Name.atlas",
-//     "size": [w, h], "animations": {"idle": seconds}}}, "files": ["Font.ttf"] }
+//     "size": [w, h], "origin": [x, y], "animations": {"idle": seconds}}}, "files": ["Font.ttf"] }
 // A name the game asks for that the catalog lacks is recorded (and traced as "asset-missing").
 class AssetCatalog {
 public:

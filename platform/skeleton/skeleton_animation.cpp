@@ -28,6 +28,7 @@ SkeletonAnimation::SkeletonAnimation(const std::string& jsonFile, const std::str
         engine::log("skeleton %s is drawn from %s, not %s", jsonFile.c_str(), asset_->atlas.c_str(), atlasFile.c_str());
     }
     contentSize_ = {asset_->size.width * scale, asset_->size.height * scale};
+    anchor_ = asset_->origin;
     scheduleUpdate();
 }
 

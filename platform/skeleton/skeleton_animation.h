@@ -12,7 +12,8 @@ namespace skeleton {
 // Stand-in for the skeletal-animation runtime: a node that plays named animations on numbered
 // tracks. Animations and their lengths come from the asset catalog's "skeletons" section; the
 // node's content size is the skeleton's bounds there, times the skeleton scale, with the anchor
-// at the bottom centre (the skeleton's origin), so boxes and hit tests work as for a sprite.
+// at the skeleton's origin in them (the bottom centre unless the catalog says otherwise), so boxes
+// and hit tests work as for a sprite.
 // Nothing is drawn headless; every set, add and clear shows in the trace as a "skeleton" event.
 // Track time advances with the scene's frames and stands still while the scene is paused.
 class SkeletonAnimation : public engine::Node {

@@ -414,13 +414,14 @@ TEST_F(HomeMakingTest, ThePuppyDroppedAwayFromItsSpotWalksBackAndFollowingTheHan
     ASSERT_TRUE(playUntil(14));
     waitForTheHint();
     skeleton::SkeletonAnimation* puppy = view->Character_Skeleton;
-    // Its whole box lies over the spot, but the strip below its middle does not.
-    carry({496, 8}, {496, 300});
-    moveTo({310, 300});
+    // Taken by its feet, a little below where the hand starts; then its whole box lies over the spot,
+    // but the strip below its middle does not.
+    carry({496, 2}, {496, 300});
+    moveTo({310, 330});
     EXPECT_TRUE(view->Tool_Busy);
     EXPECT_TRUE(HM_STN->Setting_Btn->isVisible());
     size_t since = h->mark();
-    lift({310, 300});
+    lift({310, 330});
     EXPECT_TRUE(h->played("Tool_Exit.mp3", since));
     h->wait(0.2);
     EXPECT_NEAR(puppy->getPosition().x, 496, 0.01);

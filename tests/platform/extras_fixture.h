@@ -24,7 +24,9 @@ protected:
             "particles": {"Burst.plist": 1.0, "Smoke.plist": -1, "Blink.plist": 0.25},
             "skeletons": {"Dog_1.json": {"atlas": "Dog_1.atlas", "size": [240, 300],
                           "animations": {"idle_Normal": 2.0, "idle_walk": 1.0, "idle_happy": 1.5,
-                                         "idle_Leg_up": 0.5}}},
+                                         "idle_Leg_up": 0.5}},
+                          "Dog_2.json": {"atlas": "Dog_2.atlas", "size": [200, 400], "origin": [0.5, 0.1],
+                                         "animations": {"idle_Normal": 1.0}}},
             "files": ["Round.ttf"]
         })",
                                                          "extras fixture", error);

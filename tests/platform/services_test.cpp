@@ -155,6 +155,12 @@ TEST(AssetCatalogTest, ConflictingOrMalformedEntriesAreRejected) {
     EXPECT_NE(error.find("A.png"), std::string::npos);
     EXPECT_FALSE(assets.loadText(R"({"images": {"B.png": [3]}})", "three", error));
     EXPECT_FALSE(assets.loadText("[]", "four", error));
+    // A skeleton listed again with its origin elsewhere in its bounds, or with an origin that is no point.
+    const char* dog = R"({"skeletons": {"D.json": {"atlas": "D.atlas", "size": [10, 20], "origin": [0.5, 0.1]}}})";
+    ASSERT_TRUE(assets.loadText(dog, "five", error));
+    EXPECT_TRUE(assets.loadText(dog, "same dog", error));
+    EXPECT_FALSE(assets.loadText(R"({"skeletons": {"D.json": {"atlas": "D.atlas", "size": [10, 20]}}})", "six", error));
+    EXPECT_FALSE(assets.loadText(R"({"skeletons": {"E.json": {"size": [1, 2], "origin": [0.5]}}})", "seven", error));
 }
 
 TEST(AssetCatalogTest, TheProjectCatalogLoads) {

@@ -119,7 +119,7 @@ TEST_F(SkeletonTest, TimeStandsStillWhileTheSceneIsPushedOver) {
     EXPECT_NEAR(secondsUntil(dog, "idle_happy"), 0.25, 0.02);
 }
 
-TEST_F(SkeletonTest, BoxIsTheSkeletonsBoundsAboveItsOrigin) {
+TEST_F(SkeletonTest, BoxIsTheSkeletonsBoundsAroundItsOrigin) {
     SkeletonAnimation* dog = SkeletonAnimation::createWithJsonFile("Dog_1.json", "Dog_1.atlas", 0.5f);
     layer->addChild(dog);
     dog->setPosition(496, 8);
@@ -132,6 +132,17 @@ TEST_F(SkeletonTest, BoxIsTheSkeletonsBoundsAboveItsOrigin) {
     dog->setAnimation(0, "idle_Normal", true);
     dog->setName("Dog");
     EXPECT_EQ(dumpEntry("Dog")["animation"], "idle_Normal");
+
+    // Bounds that reach below the feet: a tenth of them lies under the origin.
+    SkeletonAnimation* shadowed = SkeletonAnimation::createWithJsonFile("Dog_2.json", "Dog_2.atlas", 1);
+    layer->addChild(shadowed);
+    shadowed->setPosition(496, 8);
+    shadowed->setScale(0.5f);
+    const engine::Rect around = shadowed->getBoundingBox();
+    EXPECT_FLOAT_EQ(around.minX(), 496 - 50);
+    EXPECT_FLOAT_EQ(around.minY(), 8 - 20);
+    EXPECT_FLOAT_EQ(around.maxY(), 8 + 180);
+    EXPECT_TRUE(around.containsPoint({496, 8}));
 }
 
 TEST_F(SkeletonTest, MissingSkeletonIsReportedAndPlaysNothing) {
