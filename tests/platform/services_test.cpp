@@ -86,11 +86,16 @@ TEST(KeyValueStoreTest, AFlushThatCannotWriteSaysSoAndKeepsTheOldFile) {
     auto& store = h.engine().store();
     store.setBoolForKey("A", true);
     ASSERT_TRUE(store.flush());
-    // A folder where the temporary file should go makes the write fail.
-    std::filesystem::create_directory(dir.path() / "settings.json.tmp");
+    // The settings file's name taken by a folder with something in it makes the rename fail.
+    const auto file = store.filePath();
+    std::filesystem::rename(file, dir.path() / "kept.json");
+    std::filesystem::create_directories(file / "in-the-way");
     store.setBoolForKey("A", false);
     EXPECT_FALSE(store.flush());
-    EXPECT_NE(readFile(store.filePath()).find("true"), std::string::npos);
+    EXPECT_EQ(h.logLines().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "left behind: " << entry.path();
 }
 
 class AudioTest : public EngineTest {};
