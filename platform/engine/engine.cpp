@@ -47,10 +47,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_cu
     trace_ = std::make_unique<Trace>();
     trace_->setClock([this] { return now_; });
     assets_ = std::make_unique<AssetCatalog>();
-    if (!config_.assetsDir.empty()) {
-        std::string error;
-        if (!assets_->loadFolder(config_.assetsDir, error)) log("asset catalog: %s", error.c_str());
-    }
+    if (!config_.assetsDir.empty() && !assets_->loadFolder(config_.assetsDir, assetCatalogError_))
+        log("asset catalog: %s", assetCatalogError_.c_str());
     random_ = std::make_unique<Random>(config_.seed);
     store_ = std::make_unique<KeyValueStore>(config_.dataDir);
     audio_ = std::make_unique<AudioEngine>();

@@ -51,6 +51,8 @@ public:
     static bool postToMainThread(std::function<void()> task);
 
     const EngineConfig& config() const { return config_; }
+    // Why the catalog folder of the config did not load; empty when it did or none was given.
+    const std::string& assetCatalogError() const { return assetCatalogError_; }
     Trace& trace() { return *trace_; }
     AssetCatalog& assets() { return *assets_; }
     Random& random() { return *random_; }
@@ -71,6 +73,7 @@ public:
 
 private:
     EngineConfig config_;
+    std::string assetCatalogError_;
     double now_ = 0;
     // Declared in the order they may depend on each other; destroyed in reverse, scenes first.
     std::unique_ptr<Trace> trace_;

@@ -16,6 +16,12 @@ void Trace::emit(std::string_view ev, const Json& fields) {
     if (sink_) sink_(events_.back());
 }
 
+void Trace::setSink(Sink sink) {
+    sink_ = std::move(sink);
+    if (!sink_) return;
+    for (const Json& event : events_) sink_(event);
+}
+
 std::vector<Json> Trace::ofKind(std::string_view ev) const {
     std::vector<Json> out;
     for (const Json& e : events_) {

@@ -24,8 +24,9 @@ public:
     const std::vector<Json>& events() const { return events_; }
     void clear() { events_.clear(); }
 
-    // Called for every event as it is emitted (the headless runner prints them).
-    void setSink(Sink sink) { sink_ = std::move(sink); }
+    // Called for every event as it is emitted (the headless runner prints them). The events
+    // emitted before the sink was set (while the engine started) are passed to it at once.
+    void setSink(Sink sink);
     void setClock(std::function<double()> now) { now_ = std::move(now); }
     double now() const { return now_ ? now_() : 0.0; }
 

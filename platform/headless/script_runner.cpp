@@ -278,6 +278,12 @@ bool ScriptSession::execute(const ScriptCommand& c) {
         platform_ = std::make_unique<Platform>(options_);
         std::ostream& out = traceOut_;
         platform_->trace().setSink([&out](const engine::Json& e) { out << engine::toLine(e) << "\n"; });
+        if (const std::string& error = platform_->engine().assetCatalogError(); !error.empty()) {
+            // A run without its catalog would only report every asset missing.
+            messages_ << "the asset catalog did not load: " << error << "\n";
+            failed_ = true;
+            return false;
+        }
         if (hooks_.onStart) hooks_.onStart(*platform_);
         if (!hooks_.createApplication || !platform_->launch(hooks_.createApplication())) {
             messages_ << "the game did not start\n";

@@ -14,6 +14,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 struct RunResult {
     int code;
     std::string out;
@@ -191,6 +193,41 @@ TEST(RunnerTest, TheSeedOptionTakesOnlyAWholeNumberThatFits) {
     for (const char* seed : {"-1", "4294967296", "12abc", "''", "0x10"})
         EXPECT_NE(runProgram("", std::string("--seed ") + seed).code, 0) << seed;
     EXPECT_EQ(runProgram("start\n", "--seed 4294967295").code, 0);
+}
+
+TEST(RunnerTest, WhatIsLoggedWhileTheEngineStartsReachesTheTrace) {
+    harness::TempDir dir;
+    std::ofstream(dir.path() / "settings.json") << "{damaged";
+    RunResult r = runProgram("data-dir " + dir.path().string() + "\nstart\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\"t\":0.0,\"ev\":\"log\",\"text\":\"settings file ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("is unreadable"), std::string::npos);
+}
+
+TEST(RunnerTest, ACatalogThatDoesNotLoadIsAnErrorExit) {
+    struct Case {
+        const char* what;
+        const char* file;  // the catalog file written, or none for a folder that is not there
+        const char* error;
+    } cases[] = {
+        {"a malformed catalog file", "{\"images\": {\"A.png\": [1]}}", "A.png"},
+        {"a catalog file that is no JSON", "{images", "not a JSON object"},
+        {"no catalog folder", nullptr, "folder not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness::TempDir dir;
+        fs::path catalog = dir.path() / "catalog";
+        if (c.file) {
+            fs::create_directory(catalog);
+            std::ofstream(catalog / "broken.json") << c.file;
+        }
+        RunResult r = runProgram("start\nwait 1\n", "--assets " + catalog.string());
+        EXPECT_NE(r.code, 0);
+        EXPECT_NE(r.err.find("the asset catalog did not load"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("\"ev\":\"scene\""), std::string::npos) << "the game must not run";
+    }
 }
 
 // Simulated seconds a valid script lets pass, to keep the fuzzed runs short.

@@ -109,8 +109,7 @@ TEST(SettingsFileTest, OnlyARegularFileOfASaneSizeIsRead) {
         {"a pipe, which would block the start", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
         {"a link to a device without end", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
         {"a folder", [](const fs::path& f) { fs::create_directory(f); }},
-        {"a file over a megabyte",
-         [](const fs::path& f) { writeFile(f, "{" + std::string(1 << 20, ' ') + "}"); }},
+        {"a file over a megabyte", [](const fs::path& f) { writeFile(f, "{" + std::string(1 << 20, ' ') + "}"); }},
     };
     for (const auto& c : unreadable) {
         SCOPED_TRACE(c.what);
@@ -272,8 +271,9 @@ TEST(SettingsFileTest, MutatedFilesAreReadAndRoundTripOrAreKeptAside) {
  "Volume": {"type": "float", "value": 0.25}
 }
 )";
-    const std::vector<std::string> oddValues = {"1e300", "3000000000", "-0",  "null", "1e-50", "NaN",
-                                                "18446744073709551616", "\"3\"", "true", "[]", "{}", "-2147483648"};
+    const std::vector<std::string> oddValues = {"1e300", "3000000000",           "-0",    "null", "1e-50",
+                                                "NaN",   "18446744073709551616", "\"3\"", "true", "[]",
+                                                "{}",    "-2147483648"};
     const std::vector<std::string> oddBytes = {"\"", "{", "}", ",", ":", "\\", std::string(1, '\0'), "\xff", " ", "\n"};
     std::mt19937 rng(7001);
     auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
