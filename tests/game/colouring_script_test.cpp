@@ -40,10 +40,14 @@ protected:
         ColorPage_Selection* picker = Settled<ColorPage_Selection>(player);
         if (!picker) return false;
         d.tap(World_Of(picker->Page_Thumb[2]));
-        d.frames(30);
+        // The reward comes a second after the ad was asked for, as in the desktop player, which can
+        // then play these touches too (scripts/play --input); and the scene is given half a second
+        // more before the first stroke.
+        d.frames(60);
         d.run("reward earned");
         Color_View* view = Settled<Color_View>(player);
         if (!view) return false;
+        d.frames(30);
 
         auto stroke = [&](Vec2 from, Vec2 to) {
             d.down(from);
