@@ -1,10 +1,13 @@
-// Frame cost of a busy scene and the cost of building and tearing one down.
+// Frame cost of a busy scene, the cost of building and tearing one down, and of painting a long stroke.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/actions.h"
 #include "engine/asset_catalog.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/render_texture.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "headless/headless_platform.h"
@@ -64,6 +67,34 @@ void BM_BuildAndDestroyBusyScene(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_BuildAndDestroyBusyScene)->Unit(benchmark::kMicrosecond);
+
+// One move of the finger across the whole page as the colouring scene paints it: a brush stamp a
+// point along the way, each drawn into the page's render texture at once.
+void BM_StrokeAcrossThePage(benchmark::State& state) {
+    auto platform = makePlatform();
+    platform->engine().director().runWithScene(Scene::create());
+    RefPtr<RenderTexture> paint(RenderTexture::create(640, 1136));
+    const Vec2 from{20, 20}, to{620, 1116};
+    const float d = from.distance(to);
+    const int stamps = static_cast<int>(d);
+    std::vector<RefPtr<Sprite>> kept;
+    for (auto _ : state) {
+        kept.clear();
+        paint->begin();
+        for (int i = 0; i < stamps; ++i) {
+            Sprite* stamp = Sprite::create("Bench.png");
+            stamp->setPosition(to + (from - to) * (static_cast<float>(i) / d));
+            stamp->setColor({241, 0, 0});
+            stamp->setScale(1.2f);
+            kept.emplace_back(stamp);
+            paint->draw(stamp);
+        }
+        paint->end();
+        platform->engine().autoreleasePool().drain();
+    }
+    state.SetItemsProcessed(state.iterations() * stamps);
+}
+BENCHMARK(BM_StrokeAcrossThePage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
