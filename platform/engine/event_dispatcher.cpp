@@ -1,7 +1,6 @@
 #include "engine/event_dispatcher.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/director.h"
 #include "engine/engine.h"
@@ -11,15 +10,6 @@
 namespace engine {
 
 namespace {
-
-// Drawing order of the running scene: children below z 0, the node, then the rest.
-void drawOrder(Node* node, std::map<const Node*, size_t>& order) {
-    auto children = node->sortedChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) drawOrder(children[i], order);
-    order.emplace(node, order.size());
-    for (; i < children.size(); ++i) drawOrder(children[i], order);
-}
 
 // Holds scene switches while a handler runs, so it never destroys the scene it runs in.
 // Objects a handler made and did not keep are freed once the event is handled.
@@ -36,7 +26,7 @@ struct SwitchHold {
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->registered_) return;
     listener->node_ = node;
-    node->hadListeners_ = true;
+    node->listeners_.push_back(listener);
     listener->registered_ = true;
     listener->order_ = nextOrder_++;
     listeners_.emplace_back(listener);
@@ -44,25 +34,30 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->registered_) return;
+    if (Node* node = listener->node_) std::erase(node->listeners_, listener);
     listener->registered_ = false;
     listener->node_ = nullptr;
+    ++unregistered_;
     sweep();
 }
 
 void EventDispatcher::forgetNode(const Node* node) {
-    if (!node->hadListeners_) return;
-    for (auto& l : listeners_) {
-        if (l->node_ == node) {
-            l->registered_ = false;
-            l->node_ = nullptr;
-        }
+    if (node->listeners_.empty()) return;
+    for (EventListener* l : node->listeners_) {
+        l->registered_ = false;
+        l->node_ = nullptr;
+        ++unregistered_;
     }
+    const_cast<Node*>(node)->listeners_.clear();
     sweep();
 }
 
 void EventDispatcher::sweep() {
-    if (dispatchDepth_ > 0) return;
+    // Dropping a node's listeners costs what the node has: the list is compacted only once the
+    // unregistered ones are as many as the rest.
+    if (dispatchDepth_ > 0 || unregistered_ * 2 < listeners_.size()) return;
     std::erase_if(listeners_, [](const RefPtr<EventListener>& l) { return !l->registered_; });
+    unregistered_ = 0;
 }
 
 size_t EventDispatcher::listenerCount() const {
@@ -77,18 +72,14 @@ bool EventDispatcher::delivering() const {
 
 std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(ListenerKind kind) const {
     std::vector<RefPtr<EventListener>> out;
-    Scene* running = Director::getInstance()->getRunningScene();
+    const Scene* running = Director::getInstance()->getRunningScene();
     if (!running) return out;
-    std::map<const Node*, size_t> order;
-    drawOrder(running, order);
     for (const auto& l : listeners_) {
-        if (!l->registered_ || l->kind() != kind || !l->node_) continue;
-        if (!order.count(l->node_)) continue;  // not in the running scene
-        out.push_back(l);
+        if (l->registered_ && l->kind() == kind && l->node_ && l->node_->getScene() == running) out.push_back(l);
     }
-    std::stable_sort(out.begin(), out.end(), [&](const RefPtr<EventListener>& a, const RefPtr<EventListener>& b) {
-        size_t oa = order.at(a->node_), ob = order.at(b->node_);
-        if (oa != ob) return oa > ob;  // front first
+    // Front to back: the node drawn last first; a node's own listeners in the order they were added.
+    std::sort(out.begin(), out.end(), [](const RefPtr<EventListener>& a, const RefPtr<EventListener>& b) {
+        if (a->node_ != b->node_) return b->node_->isDrawnBefore(a->node_);
         return a->order_ < b->order_;
     });
     return out;

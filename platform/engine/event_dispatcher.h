@@ -128,6 +128,7 @@ private:
 
     bool enabled_ = true;
     std::vector<RefPtr<EventListener>> listeners_;
+    size_t unregistered_ = 0;  // listeners still in the list that no longer count
     std::uint64_t nextOrder_ = 0;
     int dispatchDepth_ = 0;
     std::optional<int> activeTouch_;

@@ -63,12 +63,19 @@ void Node::insertChild(Node* child, int zOrder) {
     child->zOrder_ = zOrder;
     child->arrival_ = nextArrival();
     children_.emplace_back(child);
+    if (child->scene_ != scene_) child->setSceneOfTree(scene_);
+}
+
+void Node::setSceneOfTree(Scene* scene) {
+    scene_ = scene;
+    for (const auto& child : children_) child->setSceneOfTree(scene);
 }
 
 void Node::detachChild(size_t index, bool cleanup) {
     RefPtr<Node> keep = children_[index];
     if (cleanup) keep->cleanup();
     keep->parent_ = nullptr;
+    if (keep->scene_) keep->setSceneOfTree(nullptr);
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -133,10 +140,31 @@ std::vector<Node*> Node::sortedChildren() const {
     return out;
 }
 
-Scene* Node::getScene() const {
-    const Node* n = this;
-    while (n->parent_) n = n->parent_;
-    return const_cast<Scene*>(dynamic_cast<const Scene*>(n));
+bool Node::isDrawnBefore(const Node* other) const {
+    if (this == other) return false;
+    auto depth = [](const Node* n) {
+        int d = 0;
+        for (; n->parent_; n = n->parent_) ++d;
+        return d;
+    };
+    const Node* a = this;
+    const Node* b = other;
+    const Node* belowA = nullptr;  // the child of the common ancestor on each side's way up
+    const Node* belowB = nullptr;
+    int da = depth(a), db = depth(b);
+    for (; da > db; --da) a = (belowA = a)->parent_;
+    for (; db > da; --db) b = (belowB = b)->parent_;
+    if (a == b) {
+        // One is an ancestor of the other: a child below z-order 0 is drawn before its ancestors.
+        if (a == this) return belowB->zOrder_ >= 0;
+        return belowA->zOrder_ < 0;
+    }
+    while (a->parent_ != b->parent_) {
+        a = a->parent_;
+        b = b->parent_;
+    }
+    if (a->zOrder_ != b->zOrder_) return a->zOrder_ < b->zOrder_;
+    return a->arrival_ < b->arrival_;
 }
 
 Affine Node::nodeToParentTransform() const {
@@ -285,13 +313,7 @@ bool Node::isScheduled(const std::string& key) const {
 void Node::pause() { paused_ = true; }
 void Node::resume() { paused_ = false; }
 
-bool Node::isAdvancing() const {
-    if (paused_) return false;
-    const Node* n = this;
-    while (n->parent_) n = n->parent_;
-    const Scene* scene = dynamic_cast<const Scene*>(n);
-    return scene && scene->isAdvancing();
-}
+bool Node::isAdvancing() const { return !paused_ && scene_ && scene_->isAdvancing(); }
 
 void Node::cleanup() {
     stopAllActions();

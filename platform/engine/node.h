@@ -12,7 +12,9 @@
 namespace engine {
 
 class Action;
+class EventListener;
 class Scene;
+struct SchedulerTimer;
 
 // A node of the scene graph. Positions are in the parent's space, whose origin is the parent's
 // content lower-left corner; scale and rotation pivot on the anchor; rotation is in degrees,
@@ -90,8 +92,12 @@ public:
     // Children in drawing order: by z-order, and in the order they were added for equal z.
     std::vector<Node*> sortedChildren() const;
 
-    // The scene this node belongs to, or null when it is not under a scene.
-    Scene* getScene() const;
+    // The scene this node belongs to, or null when it is not under a scene. Known without a walk: it
+    // is kept up to date as nodes join and leave trees.
+    Scene* getScene() const { return scene_; }
+    // Whether this node is drawn before `other` (both in one tree): children below z-order 0 before
+    // their parent, the parent, then the others, siblings by z-order and then in the order added.
+    bool isDrawnBefore(const Node* other) const;
 
     // --- space conversions
     Affine nodeToParentTransform() const;
@@ -160,8 +166,10 @@ protected:
 private:
     friend class Scheduler;
     friend class EventDispatcher;
+    friend class Scene;
     void insertChild(Node* child, int zOrder);
     void detachChild(size_t index, bool cleanup);
+    void setSceneOfTree(Scene* scene);
 
     Vec2 position_{0, 0};
     float scaleX_ = 1, scaleY_ = 1;
@@ -176,6 +184,7 @@ private:
     std::uint64_t arrival_ = 0;  // order of addition among siblings, for stable z sorting
 
     Node* parent_ = nullptr;
+    Scene* scene_ = nullptr;  // the root of the tree, when that is a scene
     std::vector<RefPtr<Node>> children_;
 
     // The node's running actions. The scheduler steps them; finished or stopped ones are only
@@ -189,8 +198,13 @@ private:
     bool steppingActions_ = false;
     bool inActionList_ = false;
     bool updateScheduled_ = false;
-    bool hadTimers_ = false;
-    bool hadListeners_ = false;
+    // Where the scheduler keeps this node, so that dropping it costs what the node has, not what the
+    // scene has: its place in the list of nodes with actions and in the list of updates, its own
+    // pending timers (linked through them) and its own touch and key listeners.
+    size_t actionSlot_ = 0;
+    size_t updateSlot_ = 0;
+    SchedulerTimer* timers_ = nullptr;
+    std::vector<EventListener*> listeners_;
     void sweepActions();
 };
 

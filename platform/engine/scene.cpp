@@ -9,6 +9,7 @@ namespace engine {
 Scene* Scene::create() { return autoreleased(new Scene()); }
 
 Scene::Scene() {
+    scene_ = this;
     contentSize_ = Director::getInstance()->getWinSize();
     anchor_ = {0.5f, 0.5f};
     ignoreAnchorForPosition_ = true;

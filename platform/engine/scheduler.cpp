@@ -11,7 +11,21 @@ namespace engine {
 void Scheduler::addActionNode(Node* node) {
     if (node->inActionList_) return;
     node->inActionList_ = true;
+    node->actionSlot_ = actionNodes_.size();
     actionNodes_.push_back(node);
+}
+
+void Scheduler::compactActionNodes() {
+    // Forget nodes that have nothing left to run.
+    std::erase_if(actionNodes_, [](Node* n) {
+        if (!n) return true;
+        if (n->actions_.empty()) {
+            n->inActionList_ = false;
+            return true;
+        }
+        return false;
+    });
+    for (size_t i = 0; i < actionNodes_.size(); ++i) actionNodes_[i]->actionSlot_ = i;
 }
 
 void Scheduler::tickActions(double dt) {
@@ -36,29 +50,25 @@ void Scheduler::tickActions(double dt) {
         node->sweepActions();
     }
     tickingActions_ = false;
-    // Forget nodes that have nothing left to run.
-    std::erase_if(actionNodes_, [](Node* n) {
-        if (!n) return true;
-        if (n->actions_.empty()) {
-            n->inActionList_ = false;
-            return true;
-        }
-        return false;
-    });
+    compactActionNodes();
 }
 
 void Scheduler::scheduleUpdate(Node* node) {
     if (node->updateScheduled_) return;
     node->updateScheduled_ = true;
+    node->updateSlot_ = updates_.size();
     updates_.push_back({node, frame_});
 }
 
 void Scheduler::unscheduleUpdate(Node* node) {
     if (!node->updateScheduled_) return;
     node->updateScheduled_ = false;
-    for (auto& u : updates_) {
-        if (u.node == node) u.node = nullptr;
-    }
+    updates_[node->updateSlot_].node = nullptr;
+}
+
+void Scheduler::compactUpdates() {
+    std::erase_if(updates_, [](const UpdateEntry& u) { return u.node == nullptr; });
+    for (size_t i = 0; i < updates_.size(); ++i) updates_[i].node->updateSlot_ = i;
 }
 
 void Scheduler::tickUpdates(float dt) {
@@ -69,39 +79,58 @@ void Scheduler::tickUpdates(float dt) {
         RefPtr<Node> keep(node);
         node->update(dt);
     }
-    std::erase_if(updates_, [](const UpdateEntry& u) { return u.node == nullptr; });
+    compactUpdates();
 }
 
 void Scheduler::scheduleTimer(Node* target, const std::string& key, std::function<void(float)> callback,
                               double interval, unsigned repeat, double delay) {
     if (isTimerScheduled(target, key)) return;  // the pending one keeps its due time
-    target->hadTimers_ = true;
-    timers_.push_back(Timer{target, key, std::move(callback), interval < 0 ? 0 : interval, delay < 0 ? 0 : delay,
-                            repeat, 0, 0, frame_, false});
+    auto timer = std::make_unique<Timer>(Timer{target, key, std::move(callback), interval < 0 ? 0 : interval,
+                                               delay < 0 ? 0 : delay, repeat, 0, 0, frame_, false});
+    // Linked at the front: a node's own timers are few and looked up by key.
+    timer->nextOfNode = target->timers_;
+    if (target->timers_) target->timers_->previousOfNode = timer.get();
+    target->timers_ = timer.get();
+    timers_.push_back(std::move(timer));
+}
+
+void Scheduler::removeTimer(Timer& t) {
+    if (t.removed) return;
+    t.removed = true;
+    if (t.previousOfNode) {
+        t.previousOfNode->nextOfNode = t.nextOfNode;
+    } else {
+        t.target->timers_ = t.nextOfNode;
+    }
+    if (t.nextOfNode) t.nextOfNode->previousOfNode = t.previousOfNode;
+    t.nextOfNode = t.previousOfNode = nullptr;
 }
 
 void Scheduler::unscheduleTimer(const Node* target, const std::string& key) {
-    for (auto& t : timers_) {
-        if (!t.removed && t.target == target && t.key == key) t.removed = true;
+    for (Timer* t = target->timers_; t; t = t->nextOfNode) {
+        if (t->key == key) {
+            removeTimer(*t);
+            return;
+        }
     }
 }
 
 void Scheduler::unscheduleAllTimers(const Node* target) {
-    for (auto& t : timers_) {
-        if (t.target == target) t.removed = true;
-    }
+    while (target->timers_) removeTimer(*target->timers_);
 }
 
 bool Scheduler::isTimerScheduled(const Node* target, const std::string& key) const {
-    return std::any_of(timers_.begin(), timers_.end(),
-                       [&](const Timer& t) { return !t.removed && t.target == target && t.key == key; });
+    for (const Timer* t = target->timers_; t; t = t->nextOfNode) {
+        if (t->key == key) return true;
+    }
+    return false;
 }
 
 void Scheduler::tickTimers(double dt) {
     tickingTimers_ = true;
     const size_t count = timers_.size();
     for (size_t i = 0; i < count; ++i) {
-        Timer& t = timers_[i];
+        Timer& t = *timers_[i];
         if (t.removed || t.createdFrame == frame_ || !t.target->isAdvancing()) continue;
         t.elapsed += dt;
         const double due = t.runs == 0 ? t.delay : t.interval;
@@ -109,38 +138,20 @@ void Scheduler::tickTimers(double dt) {
         t.elapsed -= due;
         ++t.runs;
         const bool last = t.repeat != Node::kRepeatForever && t.runs > t.repeat;
-        if (last) t.removed = true;
-        // The call-back may schedule more timers (reallocating the list) or cancel this one.
-        std::function<void(float)> callback = t.callback;
+        if (last) removeTimer(t);
+        // The call-back may schedule more timers, cancel this one or destroy its node: the timer itself
+        // stays until the frame's timers have run.
         RefPtr<Node> keep(t.target);
-        callback(static_cast<float>(due));
+        t.callback(static_cast<float>(due));
     }
     tickingTimers_ = false;
-    std::erase_if(timers_, [](const Timer& t) { return t.removed; });
+    std::erase_if(timers_, [](const std::unique_ptr<Timer>& t) { return t->removed; });
 }
 
 void Scheduler::forgetNode(const Node* node) {
-    // Most nodes never ran an action, an update or a timer: nothing to search then.
-    if (node->inActionList_) {
-        auto it = std::find(actionNodes_.rbegin(), actionNodes_.rend(), node);
-        if (it != actionNodes_.rend()) {
-            if (tickingActions_)
-                *it = nullptr;
-            else
-                actionNodes_.erase(std::next(it).base());
-        }
-    }
-    if (node->updateScheduled_) {
-        for (auto& u : updates_) {
-            if (u.node == node) u.node = nullptr;
-        }
-    }
-    if (node->hadTimers_) {
-        for (auto& t : timers_) {
-            if (t.target == node) t.removed = true;
-        }
-        if (!tickingTimers_) std::erase_if(timers_, [](const Timer& t) { return t.removed; });
-    }
+    if (node->inActionList_) actionNodes_[node->actionSlot_] = nullptr;
+    if (node->updateScheduled_) updates_[node->updateSlot_].node = nullptr;
+    unscheduleAllTimers(node);
 }
 
 void Scheduler::performInMainThread(std::function<void()> task) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -9,6 +10,22 @@
 namespace engine {
 
 class Node;
+
+// A pending timer. The scheduler owns it; the node it belongs to links its own timers through it.
+struct SchedulerTimer {
+    Node* target;
+    std::string key;
+    std::function<void(float)> callback;
+    double interval;
+    double delay;
+    unsigned repeat;
+    unsigned runs = 0;
+    double elapsed = 0;
+    std::uint64_t createdFrame;
+    bool removed = false;
+    SchedulerTimer* nextOfNode = nullptr;
+    SchedulerTimer* previousOfNode = nullptr;
+};
 
 // Runs the time-driven work of one frame, in this order: actions, per-frame updates, timers
 // (due ones in the order they were scheduled), then tasks handed over from other threads.
@@ -45,18 +62,7 @@ public:
     size_t pendingTaskCount() const;
 
 private:
-    struct Timer {
-        Node* target;
-        std::string key;
-        std::function<void(float)> callback;
-        double interval;
-        double delay;
-        unsigned repeat;
-        unsigned runs = 0;
-        double elapsed = 0;
-        std::uint64_t createdFrame;
-        bool removed = false;
-    };
+    using Timer = SchedulerTimer;
     struct UpdateEntry {
         Node* node;
         std::uint64_t createdFrame;
@@ -65,7 +71,13 @@ private:
     std::uint64_t frame_ = 0;
     std::vector<Node*> actionNodes_;
     std::vector<UpdateEntry> updates_;
-    std::vector<Timer> timers_;
+    // Marks a timer removed and takes it off its node's list; the list of all timers drops it when
+    // the frame's timers have run.
+    void removeTimer(Timer& timer);
+    void compactActionNodes();
+    void compactUpdates();
+
+    std::vector<std::unique_ptr<Timer>> timers_;
     bool tickingTimers_ = false;
     bool tickingActions_ = false;
 
