@@ -45,6 +45,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_cu
     if (config_.frameSize.width <= 0 || config_.frameSize.height <= 0) config_.frameSize = {640, 1136};
     g_current = this;
     trace_ = std::make_unique<Trace>();
+    trace_->setKeep(config.keepTrace);
     trace_->setClock([this] { return now_; });
     assets_ = std::make_unique<AssetCatalog>();
     if (!config_.assetsDir.empty() && !assets_->loadFolder(config_.assetsDir, assetCatalogError_))

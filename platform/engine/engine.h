@@ -29,6 +29,8 @@ struct EngineConfig {
     std::optional<std::filesystem::path> dataDir;
     // Folder holding the asset catalog.
     std::filesystem::path assetsDir;
+    // Keep every trace event for reading back (tests); otherwise only a sink sees them, if any.
+    bool keepTrace = false;
 };
 
 // One running engine: the services every scene and the game reach. Exactly one is current at a

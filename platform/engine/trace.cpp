@@ -4,16 +4,17 @@
 
 namespace engine {
 
-void Trace::emit(std::string_view ev, const Json& fields) {
+void Trace::emit(std::string_view ev, Json fields) {
+    if (!active()) return;
     Json event = Json::object();
     // Time is kept to a tenth of a millisecond so traces read cleanly and stay byte-identical.
     event["t"] = std::round(now() * 10000.0) / 10000.0;
-    event["ev"] = std::string(ev);
+    event["ev"] = ev;
     if (fields.is_object()) {
-        for (const auto& [key, value] : fields.items()) event[key] = value;
+        for (auto& [key, value] : fields.items()) event[key] = std::move(value);
     }
-    events_.push_back(event);
-    if (sink_) sink_(events_.back());
+    if (sink_) sink_(event);
+    if (keep_) events_.push_back(std::move(event));
 }
 
 void Trace::setSink(Sink sink) {
@@ -36,5 +37,17 @@ double traceNumber(float value) {
 }
 
 std::string toLine(const Json& event) { return event.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace); }
+
+TraceLineWriter::TraceLineWriter()
+    : writer_(std::make_unique<nlohmann::detail::serializer<Json>>(nlohmann::detail::output_adapter<char>(buffer_), ' ',
+                                                                   nlohmann::detail::error_handler_t::replace)) {}
+
+TraceLineWriter::~TraceLineWriter() = default;
+
+const std::string& TraceLineWriter::line(const Json& event) {
+    buffer_.clear();
+    writer_->dump(event, false, false, 0);
+    return buffer_;
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +19,16 @@ class Trace {
 public:
     using Sink = std::function<void(const Json&)>;
 
-    // `fields` is an object whose members follow "t" and "ev".
-    void emit(std::string_view ev, const Json& fields = Json::object());
+    // Whether anybody reads the events: with no sink and nothing kept (the desktop player, the phone)
+    // emitters skip building them.
+    bool active() const { return keep_ || sink_; }
 
+    // `fields` is an object whose members follow "t" and "ev"; they are moved into the event.
+    void emit(std::string_view ev, Json fields = Json::object());
+
+    // Keeping every event is for tests that read them back; a long run that only streams them (the
+    // headless runner) keeps none.
+    void setKeep(bool keep) { keep_ = keep; }
     const std::vector<Json>& events() const { return events_; }
     void clear() { events_.clear(); }
 
@@ -34,9 +42,27 @@ public:
     std::vector<Json> ofKind(std::string_view ev) const;
 
 private:
+    bool keep_ = false;
     std::vector<Json> events_;
     Sink sink_;
     std::function<double()> now_;
+};
+
+// Writes events as lines of JSON into one buffer it keeps, so that streaming a trace makes no
+// allocation of its own once the buffer has grown to the longest line.
+class TraceLineWriter {
+public:
+    TraceLineWriter();
+    ~TraceLineWriter();
+    TraceLineWriter(const TraceLineWriter&) = delete;
+    TraceLineWriter& operator=(const TraceLineWriter&) = delete;
+
+    // The event as one line, as toLine() writes it, without the newline; valid until the next call.
+    const std::string& line(const Json& event);
+
+private:
+    std::string buffer_;
+    std::unique_ptr<nlohmann::detail::serializer<Json>> writer_;
 };
 
 // A float as a trace shows it: the value it was written as (0.3, not 0.30000001192092896).

@@ -15,6 +15,7 @@ Platform::Platform(Options options) : options_(std::move(options)) {
     config.seed = options_.seed;
     config.dataDir = options_.dataDir;
     config.assetsDir = options_.assetsDir;
+    config.keepTrace = options_.keepTrace;
     engine_ = std::make_unique<engine::Engine>(config);
 }
 

@@ -18,6 +18,8 @@ struct Options {
     std::uint32_t seed = 0;
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path assetsDir;
+    // Tests read the trace back; the runner only streams it.
+    bool keepTrace = true;
 };
 
 // The engine without a window: a manual clock that steps exactly 1/60 s per frame, input given

@@ -275,9 +275,16 @@ bool ScriptSession::execute(const ScriptCommand& c) {
         }
         if (hooks_.answer) hooks_.answer(name, arg, text);
     } else if (c.verb == "start") {
+        // The engine keeps what it logs while it starts (a settings file moved aside, a broken catalog
+        // file); the sink prints that first, and from then on the trace is streamed, not kept, so a
+        // long run holds no event in memory.
         platform_ = std::make_unique<Platform>(options_);
         std::ostream& out = traceOut_;
-        platform_->trace().setSink([&out](const engine::Json& e) { out << engine::toLine(e) << "\n"; });
+        platform_->trace().setSink([&out, writer = std::make_shared<engine::TraceLineWriter>()](const engine::Json& e) {
+            out << writer->line(e) << '\n';
+        });
+        platform_->trace().clear();
+        platform_->trace().setKeep(false);
         if (const std::string& error = platform_->engine().assetCatalogError(); !error.empty()) {
             // A run without its catalog would only report every asset missing.
             messages_ << "the asset catalog did not load: " << error << "\n";

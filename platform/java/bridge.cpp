@@ -41,9 +41,11 @@ bool fits(std::string_view signature, std::initializer_list<Arg> args, std::stri
     return arg == args.end();
 }
 
-void trace(const Call& call, bool found, const engine::Json& ret) {
+// The call as the trace shows it; nothing is built when no one reads the trace. `ret` is the text
+// returned, if any (none traces as null).
+void trace(const Call& call, bool found, const std::string* ret) {
     engine::Engine* engine = engine::Engine::currentOrNull();
-    if (!engine) return;
+    if (!engine || !engine->trace().active()) return;
     engine::Json args = engine::Json::array();
     for (const Arg& a : call.args) {
         if (const int* i = std::get_if<int>(&a)) {
@@ -52,12 +54,12 @@ void trace(const Call& call, bool found, const engine::Json& ret) {
             args.push_back(std::get<std::string>(a));
         }
     }
-    engine->trace().emit("java", {{"class", std::string(call.className)},
-                                  {"method", std::string(call.method)},
-                                  {"sig", std::string(call.signature)},
+    engine->trace().emit("java", {{"class", call.className},
+                                  {"method", call.method},
+                                  {"sig", call.signature},
                                   {"args", std::move(args)},
                                   {"found", found},
-                                  {"ret", ret}});
+                                  {"ret", ret ? engine::Json(*ret) : engine::Json(nullptr)}});
 }
 
 void reportMisfit(const Call& call) {
@@ -94,7 +96,7 @@ std::optional<std::string> callStaticString(std::string_view className, std::str
     } else if (JavaSide* side = javaSide()) {
         text = side->callString(call);
     }
-    trace(call, text.has_value(), text ? engine::Json(*text) : engine::Json(nullptr));
+    trace(call, text.has_value(), text ? &*text : nullptr);
     return text;
 }
 

@@ -49,7 +49,11 @@ protected:
         return false;
     }
 
-    engine::Engine engine{engine::EngineConfig{}};
+    engine::Engine engine{[] {
+        engine::EngineConfig config;
+        config.keepTrace = true;  // the test reads the log lines back
+        return config;
+    }()};
     java::InProcessJavaSide* side = nullptr;
     std::unique_ptr<desktop::JavaSimulation> simulation;
     int earned = 0;
