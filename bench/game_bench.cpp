@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -30,22 +31,34 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+// The CPU time this thread has used, in microseconds: a frame's cost without the time the machine
+// gave to other work meanwhile.
+double Thread_Micros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
 
 // The harness's fingers and clock, timing each frame with the input that came just before it. A frame
 // in which the running scene changed is one that built (or tore down) a scene.
 class Timed_Driver : public harness::Player_Driver {
 public:
     explicit Timed_Driver(harness::Harness& h) : h_(h) {}
-    void down(engine::Vec2 p) override { timeInput([&] { h_.down(p.x, p.y); }); }
-    void move(engine::Vec2 p) override { timeInput([&] { h_.move(p.x, p.y); }); }
-    void up(engine::Vec2 p) override { timeInput([&] { h_.up(p.x, p.y); }); }
+    void down(engine::Vec2 p) override {
+        timeInput([&] { h_.down(p.x, p.y); });
+    }
+    void move(engine::Vec2 p) override {
+        timeInput([&] { h_.move(p.x, p.y); });
+    }
+    void up(engine::Vec2 p) override {
+        timeInput([&] { h_.up(p.x, p.y); });
+    }
     void frames(int n) override {
         for (int i = 0; i < n; ++i) {
             const engine::Scene* before = h_.runningScene();
-            const Clock::time_point start = Clock::now();
+            const double start = Thread_Micros();
             h_.frames(1);
-            const double us = Micros(Clock::now() - start) + pendingInput_;
+            const double us = Thread_Micros() - start + pendingInput_;
             pendingInput_ = 0;
             (h_.runningScene() == before ? steady : switching).push_back(us);
         }
@@ -57,9 +70,9 @@ public:
 private:
     template <class F>
     void timeInput(F&& f) {
-        const Clock::time_point start = Clock::now();
+        const double start = Thread_Micros();
         f();
-        pendingInput_ += Micros(Clock::now() - start);
+        pendingInput_ += Thread_Micros() - start;
     }
     harness::Harness& h_;
     double pendingInput_ = 0;
@@ -128,7 +141,6 @@ void BM_Level_Frames(benchmark::State& state, int level) {
     state.counters["worst_us"] = Worst(steady);
     state.counters["worst_switch_us"] = Worst(switching);
 }
-
 
 // A frame that builds a level's scene: the level table's replace and the frame that switches to it.
 void BM_Level_Build(benchmark::State& state, int level) {
@@ -279,7 +291,12 @@ BENCHMARK(BM_Scaling_Destroy_With_Listeners)
     ->Arg(5000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Scaling_Destroy_With_Timers)->Arg(50)->Arg(500)->Arg(5000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Scaling_Destroy_With_Timers)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Scaling_Destroy_With_Actions)
     ->Arg(50)
     ->Arg(500)

@@ -129,9 +129,7 @@ bool Player::open(std::string& error) {
     std::function<bool(const std::string&)> browser;
     if (!options_.offscreen) browser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     s.urls = std::make_unique<UrlOpener>(std::move(browser), [this](const std::string& line) { say(line); });
-    engine_->trace().setSink([this](const engine::Json& event) {
-        if (event["ev"] == "url" && event["url"].is_string()) sdl_->urls->open(event["url"].get<std::string>());
-    });
+    engine_->setUrlOpener([this](const std::string& url) { sdl_->urls->open(url); });
     return true;
 }
 
@@ -276,8 +274,6 @@ void Player::tick() {
         engine_->advanceClock(kFrameTime);  // in the background time still passes
     }
     if (afterFrame_) afterFrame_();
-    // Nothing reads the trace back here; kept, it would grow with every Java call of every frame.
-    engine_->trace().clear();
 }
 
 void Player::draw() {

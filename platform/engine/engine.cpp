@@ -89,6 +89,9 @@ Engine* Engine::currentOrNull() { return g_current; }
 
 void Ref::autorelease() const { Engine::current().autoreleasePool().add(this); }
 
-void Engine::openURL(const std::string& url) { trace_->emit("url", {{"url", url}}); }
+void Engine::openURL(const std::string& url) {
+    trace_->emit("url", {{"url", url}});
+    if (urlOpener_) urlOpener_(url);
+}
 
 }  // namespace engine

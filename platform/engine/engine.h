@@ -70,13 +70,16 @@ public:
     double now() const { return now_; }
     void advanceClock(double seconds) { now_ += seconds; }
 
-    // Records the address; nothing is ever fetched.
+    // Traced, then handed to the platform's opener (a browser on the desktop), if one is set; the
+    // engine itself fetches nothing.
     void openURL(const std::string& url);
+    void setUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
 
 private:
     EngineConfig config_;
     std::string assetCatalogError_;
     double now_ = 0;
+    std::function<void(const std::string&)> urlOpener_;
     // Declared in the order they may depend on each other; destroyed in reverse, scenes first.
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<AssetCatalog> assets_;

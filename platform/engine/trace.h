@@ -15,16 +15,23 @@ using Json = nlohmann::ordered_json;
 // The record of what the game did that a player or the Java side could observe: scenes, sounds,
 // settings, Java calls, analytics, log lines. Every event carries the simulated time `t` and its
 // kind `ev`; the rest of its fields follow in the order they were given.
+class TraceLineWriter;
+
 class Trace {
 public:
     using Sink = std::function<void(const Json&)>;
+    using LineSink = std::function<void(std::string_view line)>;
+
+    Trace();
+    ~Trace();
 
     // Whether anybody reads the events: with no sink and nothing kept (the desktop player, the phone)
     // emitters skip building them.
-    bool active() const { return keep_ || sink_; }
+    bool active() const { return keep_ || sink_ || lineSink_; }
 
-    // `fields` is an object whose members follow "t" and "ev"; they are moved into the event.
-    void emit(std::string_view ev, Json fields = Json::object());
+    // `fields` is an object whose members follow "t" and "ev".
+    void emit(std::string_view ev, const Json& fields);
+    void emit(std::string_view ev);
 
     // Keeping every event is for tests that read them back; a long run that only streams them (the
     // headless runner) keeps none.
@@ -32,9 +39,13 @@ public:
     const std::vector<Json>& events() const { return events_; }
     void clear() { events_.clear(); }
 
-    // Called for every event as it is emitted (the headless runner prints them). The events
-    // emitted before the sink was set (while the engine started) are passed to it at once.
+    // Called for every event as it is emitted. The events kept before the sink was set (while the
+    // engine started) are passed to it at once.
     void setSink(Sink sink);
+    // Called with every event as one line of JSON, without the newline (the headless runner prints
+    // them); the events kept before it was set come first. With nothing else reading, each line is
+    // written straight from the event's fields.
+    void setLineSink(LineSink sink);
     void setClock(std::function<double()> now) { now_ = std::move(now); }
     double now() const { return now_ ? now_() : 0.0; }
 
@@ -45,6 +56,8 @@ private:
     bool keep_ = false;
     std::vector<Json> events_;
     Sink sink_;
+    LineSink lineSink_;
+    std::unique_ptr<TraceLineWriter> writer_;
     std::function<double()> now_;
 };
 
@@ -59,8 +72,12 @@ public:
 
     // The event as one line, as toLine() writes it, without the newline; valid until the next call.
     const std::string& line(const Json& event);
+    // The same line for an event given as its time, kind and fields, without building the event.
+    const std::string& line(double t, std::string_view ev, const Json& fields);
 
 private:
+    void appendName(std::string_view name);
+
     std::string buffer_;
     std::unique_ptr<nlohmann::detail::serializer<Json>> writer_;
 };

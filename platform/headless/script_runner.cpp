@@ -280,9 +280,7 @@ bool ScriptSession::execute(const ScriptCommand& c) {
         // long run holds no event in memory.
         platform_ = std::make_unique<Platform>(options_);
         std::ostream& out = traceOut_;
-        platform_->trace().setSink([&out, writer = std::make_shared<engine::TraceLineWriter>()](const engine::Json& e) {
-            out << writer->line(e) << '\n';
-        });
+        platform_->trace().setLineSink([&out](std::string_view line) { out << line << '\n'; });
         platform_->trace().clear();
         platform_->trace().setKeep(false);
         if (const std::string& error = platform_->engine().assetCatalogError(); !error.empty()) {

@@ -41,11 +41,8 @@ bool fits(std::string_view signature, std::initializer_list<Arg> args, std::stri
     return arg == args.end();
 }
 
-// The call as the trace shows it; nothing is built when no one reads the trace. `ret` is the text
-// returned, if any (none traces as null).
-void trace(const Call& call, bool found, const std::string* ret) {
-    engine::Engine* engine = engine::Engine::currentOrNull();
-    if (!engine || !engine->trace().active()) return;
+// The call's fields as the trace shows them.
+engine::Json Call_Fields(const Call& call, bool found, const std::string* ret) {
     engine::Json args = engine::Json::array();
     for (const Arg& a : call.args) {
         if (const int* i = std::get_if<int>(&a)) {
@@ -54,12 +51,54 @@ void trace(const Call& call, bool found, const std::string* ret) {
             args.push_back(std::get<std::string>(a));
         }
     }
-    engine->trace().emit("java", {{"class", call.className},
-                                  {"method", call.method},
-                                  {"sig", call.signature},
-                                  {"args", std::move(args)},
-                                  {"found", found},
-                                  {"ret", ret ? engine::Json(*ret) : engine::Json(nullptr)}});
+    engine::Json fields = engine::Json::object();
+    fields["class"] = call.className;
+    fields["method"] = call.method;
+    fields["sig"] = call.signature;
+    fields["args"] = std::move(args);
+    fields["found"] = found;
+    fields["ret"] = ret ? engine::Json(*ret) : engine::Json(nullptr);
+    return fields;
+}
+
+// The game asks some queries every frame (the banner height): their fields are kept from one call to
+// the next, and only what changed is written, so tracing them costs little.
+struct Repeated_Query {
+    std::string className, method, signature;
+    engine::Json fields;
+};
+
+const engine::Json& Fields_Of(const Call& call, bool found, const std::string* ret) {
+    static thread_local engine::Json withArguments;
+    static thread_local Repeated_Query last;
+    if (!call.args.empty()) {
+        withArguments = Call_Fields(call, found, ret);
+        return withArguments;
+    }
+    if (last.fields.is_null() || last.className != call.className || last.method != call.method ||
+        last.signature != call.signature) {
+        last.className = call.className;
+        last.method = call.method;
+        last.signature = call.signature;
+        last.fields = Call_Fields(call, found, ret);
+    } else {
+        last.fields["found"] = found;
+        engine::Json& r = last.fields["ret"];
+        if (!ret) {
+            r = nullptr;
+        } else if (!r.is_string() || r.get_ref<const std::string&>() != *ret) {
+            r = *ret;
+        }
+    }
+    return last.fields;
+}
+
+// The call as the trace shows it; nothing is built when no one reads the trace. `ret` is the text
+// returned, if any (none traces as null).
+void trace(const Call& call, bool found, const std::string* ret) {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    if (!engine || !engine->trace().active()) return;
+    engine->trace().emit("java", Fields_Of(call, found, ret));
 }
 
 void reportMisfit(const Call& call) {

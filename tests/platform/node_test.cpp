@@ -1,3 +1,5 @@
+#include <functional>
+#include <vector>
 #include "engine_fixture.h"
 
 namespace {
@@ -86,6 +88,39 @@ TEST_F(NodeTest, SiblingsDrawInZOrderThenInOrderAdded) {
     EXPECT_EQ(order[0], d);
     EXPECT_EQ(order[1], b);
     EXPECT_EQ(order[2], c);
+}
+
+// The drawing order a node knows without walking the scene: a tree with children below z-order 0,
+// siblings of equal z and a reordered child, checked pair by pair against the order of a full walk.
+TEST_F(NodeTest, EveryPairOfNodesKnowsWhichIsDrawnFirst) {
+    auto* back = addSprite();
+    auto* front = addSprite();
+    auto* under = Sprite::create("Box.png");
+    front->addChild(under, -2);
+    auto* over = addSprite("Box.png", front);
+    auto* deep = addSprite("Box.png", under);
+    auto* top = Sprite::create("Box.png");
+    layer->addChild(top, 5);
+    back->setLocalZOrder(0);  // re-stamped: now after `front` among the z-0 siblings
+    std::vector<const Node*> walk;
+    std::function<void(const Node*)> draw = [&](const Node* n) {
+        const auto children = n->sortedChildren();
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) draw(children[i]);
+        walk.push_back(n);
+        for (; i < children.size(); ++i) draw(children[i]);
+    };
+    draw(scene);
+    const std::vector<const Node*> expected{scene, layer, under, deep, front, over, back, top};
+    ASSERT_EQ(walk, expected);
+    for (size_t i = 0; i < walk.size(); ++i) {
+        for (size_t j = 0; j < walk.size(); ++j) {
+            EXPECT_EQ(walk[i]->isDrawnBefore(walk[j]), i < j) << i << " " << j;
+        }
+    }
+    EXPECT_EQ(deep->getScene(), scene);
+    under->removeFromParent();
+    EXPECT_EQ(deep->getScene(), nullptr);
 }
 
 TEST_F(NodeTest, ChildByTagAndName) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +66,38 @@ TEST_F(SchedulerTest, DueTimersRunInTheOrderTheyWereScheduled) {
     layer->scheduleOnce([&](float) { order.push_back("a"); }, 1.0f, "a");
     h.wait(1);
     EXPECT_EQ(order, (std::vector<std::string>{"b", "b", "a"}));
+}
+
+// A node's timers, actions, update and listeners are kept with the node: destroying nodes (even from
+// inside a timer of their own, or while others are due in the same frame) leaves everyone else's alone.
+TEST_F(SchedulerTest, DestroyingNodesInTheMiddleOfAFrameLeavesTheOthersRunning) {
+    std::vector<std::string> fired;
+    RefPtr<Sprite> doomed(addSprite());
+    auto* survivor = addSprite();
+    doomed->runAction(RepeatForever::create(MoveBy::create(1, {10, 0})));
+    doomed->scheduleUpdate();
+    doomed->schedule([&](float) { fired.push_back("doomed tick"); }, 0.1f, "tick");
+    doomed->scheduleOnce(
+        [&](float) {
+            fired.push_back("doomed");
+            doomed->removeFromParent();  // from inside its own timer
+            doomed = nullptr;
+        },
+        0.5f, "end");
+    survivor->scheduleOnce([&](float) { fired.push_back("survivor"); }, 0.5f, "end");
+    survivor->runAction(MoveBy::create(1, {100, 0}));
+    h.wait(0.5);
+    EXPECT_EQ(fired.back(), "survivor");
+    EXPECT_EQ(std::count(fired.begin(), fired.end(), "doomed"), 1);
+    const size_t ticks = std::count(fired.begin(), fired.end(), "doomed tick");
+    h.wait(0.6);
+    EXPECT_EQ(static_cast<size_t>(std::count(fired.begin(), fired.end(), "doomed tick")), ticks);
+    EXPECT_FLOAT_EQ(survivor->getPositionX(), 100);
+    EXPECT_FALSE(survivor->isScheduled("end"));
+    // Keys stay per node: scheduling again on the survivor gets a fresh timer.
+    survivor->scheduleOnce([&](float) { fired.push_back("again"); }, 0.1f, "end");
+    h.wait(0.2);
+    EXPECT_EQ(fired.back(), "again");
 }
 
 TEST_F(SchedulerTest, OneFrameRunsActionsThenUpdatesThenTimersThenTasks) {
