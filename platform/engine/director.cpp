@@ -118,6 +118,7 @@ void Director::destroyScene(Scene* scene) {
 }
 
 void Director::traceSwitch(const char* op, Scene* scene, Transition t) {
+    if (!Engine::current().trace().active()) return;
     Engine::current().trace().emit("scene", {{"op", op},
                                              {"name", scene ? scene->layerClassName() : std::string()},
                                              {"transition", transitionName(t.kind)},
