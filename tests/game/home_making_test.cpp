@@ -61,7 +61,7 @@ protected:
         }
         return false;
     }
-    double now() const { return h->trace().empty() ? 0 : static_cast<double>(h->trace().back()["t"]); }
+    double now() { return h->platform().trace().now(); }
 
     HomeMaking* view = nullptr;
 };
@@ -499,6 +499,29 @@ TEST_F(HomeMakingTest, TheWaterPoursForThreeSecondsAndTheFoodFallsPieceByPiece) 
 }
 
 // The decorations and Done
+
+TEST_F(HomeMakingTest, WhatIsTakenOrTappedBeforeItsStepsHintShowsKeepsThatHintAway) {
+    startDirect();
+    // The wood pieces have popped in by 1.5 s, their hint would come at 1.8 s.
+    ASSERT_TRUE(playUntil(3));
+    h->wait(1.6);
+    ASSERT_EQ(hint().kind, Hint_Gesture::Kind::None);
+    h->down(at(view->Wood_Piece[2]).x, at(view->Wood_Piece[2]).y);
+    ASSERT_TRUE(view->Tool_Busy);
+    h->wait(0.5);
+    EXPECT_EQ(hint().kind, Hint_Gesture::Kind::None);
+    lift(at(view->Wood_Piece[2]));
+    EXPECT_TRUE(waitForHint(1));  // let go, the piece's hint comes back
+
+    // The first decoration button stands from 1 s, the buttons' hint would come at 1.5 s.
+    ASSERT_TRUE(playUntil(17));
+    h->wait(1.1);
+    ASSERT_EQ(hint().kind, Hint_Gesture::Kind::None);
+    h->tap(at(view->Decor_Button[1]).x, at(view->Decor_Button[1]).y);
+    ASSERT_EQ(view->Decor_Button[1]->getTag(), 1);
+    h->wait(0.6);
+    EXPECT_EQ(hint().kind, Hint_Gesture::Kind::None);
+}
 
 TEST_F(HomeMakingTest, TheDecorationsCycleTheirLooksAndDoneComesOnceAllThreeHaveBeenTapped) {
     startDirect();

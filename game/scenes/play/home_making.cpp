@@ -203,12 +203,8 @@ void HomeMaking::Commom_Tool_Done(Node* out, Node* in, std::function<void()> arr
     After(2.3f, &HomeMaking::Tool_Indication);
 }
 
-// Every pick-up sounds the scene's tap, which also drops a hint still waiting to show.
-void HomeMaking::Click_Common_Action(Sprite* thumb, const std::string& image, Vec2 point) {
-    Cancel(&HomeMaking::Tool_Indication);
-    Activity_Frame::Click_Common_Action(thumb, image, point);
-}
-
+// The tap of what is not picked up as a tool (the puppy, a decoration button), which like a pick-up
+// drops a hint still waiting to show.
 void HomeMaking::Tap_Sound() {
     Cancel(&HomeMaking::Tool_Indication);
     Hide_Hints();

@@ -129,7 +129,6 @@ protected:
 
     // What several steps share
     void Commom_Tool_Done(engine::Node* out, engine::Node* in, std::function<void()> arrived = {});
-    void Click_Common_Action(engine::Sprite* thumb, const std::string& image, engine::Vec2 point);
     void Tap_Sound();
     void Touch_Enable();
     bool Held_Meets(const engine::Rect& r) const;
