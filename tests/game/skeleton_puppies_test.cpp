@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "scenes/skeleton_puppy.h"
 #include "skeleton/skeleton_animation.h"
 
 namespace {
@@ -30,6 +31,27 @@ TEST_F(SkeletonPuppiesTest, EveryPuppyLoadsWithTheAnimationsTheScenesPlay) {
             EXPECT_GT(dog->findAnimationDuration(reaction), 0) << puppy << " " << reaction;
             EXPECT_LT(dog->findAnimationDuration(reaction), 4) << puppy << " " << reaction;
         }
+    }
+    EXPECT_TRUE(h.missingAssets().empty());
+}
+
+TEST_F(SkeletonPuppiesTest, AScenesPuppyIsTheNumberedOneAtSkeletonScaleOneHungWhereTheSceneSaysAndLooping) {
+    harness::Harness h;
+    engine::Layer* layer = runFixtureScene(h);
+    // The playground's seesaw partner is the puppy numbered 5 - Character_No.
+    for (int puppy = 1; puppy <= 4; ++puppy) {
+        auto* dog = Add_Skeleton_Puppy(layer, puppy, {340, 251}, 0.8f, "idle_Normal", 2);
+        const std::string n = std::to_string(puppy);
+        EXPECT_EQ(dog->getJsonFile(), "Dog_" + n + ".json");
+        EXPECT_EQ(dog->getAtlasFile(), "Dog_" + n + ".atlas");
+        EXPECT_EQ(dog->getSkeletonScale(), 1);
+        EXPECT_EQ(dog->getParent(), layer);
+        EXPECT_EQ(dog->getLocalZOrder(), 2);
+        EXPECT_EQ(dog->getPosition(), (engine::Vec2{340, 251}));
+        EXPECT_FLOAT_EQ(dog->getScaleX(), 0.8f);
+        EXPECT_FLOAT_EQ(dog->getScaleY(), 0.8f);
+        EXPECT_EQ(dog->getCurrentAnimation(0), "idle_Normal");
+        EXPECT_TRUE(dog->isLooping(0));
     }
     EXPECT_TRUE(h.missingAssets().empty());
 }

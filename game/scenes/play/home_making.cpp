@@ -5,9 +5,9 @@
 
 #include "engine/actions.h"
 #include "engine/engine.h"
+#include "scenes/skeleton_puppy.h"
 #include "services/effects.h"
 #include "services/game_state.h"
-#include "skeleton/skeleton_animation.h"
 
 using namespace engine;
 
@@ -151,13 +151,7 @@ void HomeMaking::House_Create() {
 
 // The puppy the child chose waits off the right edge, walking on the spot.
 void HomeMaking::Character_Create() {
-    const std::string n = std::to_string(Character_No);
-    Character_Skeleton =
-        skeleton::SkeletonAnimation::createWithJsonFile("Dog_" + n + ".json", "Dog_" + n + ".atlas", 1);
-    Character_Skeleton->setScale(0.8f);
-    Character_Skeleton->setPosition(Dog_Point + Vec2{500, 0});
-    addChild(Character_Skeleton, 3);
-    Character_Skeleton->setAnimation(0, "idle_walk", true);
+    Character_Skeleton = Add_Skeleton_Puppy(this, Character_No, Dog_Point + Vec2{500, 0}, 0.8f, "idle_walk", 3);
     Character_Skeleton->setVisible(false);
 }
 
