@@ -98,6 +98,7 @@ void Widget::interceptTouchEvent(TouchEventType, Widget*, Touch*) {}
 bool Widget::onTouchBegan(Touch* touch) {
     if (!acceptsTouches() || !hitTest(touch->getLocation())) return false;
     touchActive_ = true;
+    touchBegan_ = touchMoved_ = touchEnded_ = touch->getLocation();
     setHighlighted(true);
     propagate(TouchEventType::Began, touch);
     if (touchActive_) emit(TouchEventType::Began);
@@ -105,6 +106,8 @@ bool Widget::onTouchBegan(Touch* touch) {
 }
 
 void Widget::onTouchMoved(Touch* touch) {
+    // Kept first: a holding scroll view may take the touch over on this very move.
+    if (touchActive_) touchMoved_ = touchEnded_ = touch->getLocation();
     propagate(TouchEventType::Moved, touch);
     if (!touchActive_) return;
     setHighlighted(hitTest(touch->getLocation()));
@@ -115,6 +118,7 @@ void Widget::onTouchEnded(Touch* touch) {
     propagate(TouchEventType::Ended, touch);
     if (!touchActive_) return;
     touchActive_ = false;
+    touchEnded_ = touch->getLocation();
     const bool inside = hitTest(touch->getLocation()) && acceptsTouches();
     setHighlighted(false);
     emit(inside ? TouchEventType::Ended : TouchEventType::Cancelled);
@@ -122,6 +126,7 @@ void Widget::onTouchEnded(Touch* touch) {
 
 void Widget::onTouchCancelled(Touch* touch) {
     propagate(TouchEventType::Cancelled, touch);
+    if (touchActive_) touchEnded_ = touch->getLocation();
     cancelTouch();
 }
 

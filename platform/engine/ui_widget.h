@@ -37,6 +37,12 @@ public:
     bool isHighlighted() const { return highlighted_; }
     // Whether the widget currently follows a touch that began on it.
     bool isTouchActive() const { return touchActive_; }
+    // Where (design space) the touch the widget took last began, last moved and ended; each is set
+    // before the call-back hears of that phase. A touch ended without a point of its own (a holding
+    // scroll view took it over) ends where it was last seen.
+    Vec2 getTouchBeganPosition() const { return touchBegan_; }
+    Vec2 getTouchMovePosition() const { return touchMoved_; }
+    Vec2 getTouchEndPosition() const { return touchEnded_; }
 
     // Whether the point (design space) falls on the widget and inside every clipping ancestor.
     virtual bool hitTest(Vec2 worldPoint) const;
@@ -75,6 +81,7 @@ private:
     bool bright_ = true;
     bool highlighted_ = false;
     bool touchActive_ = false;
+    Vec2 touchBegan_, touchMoved_, touchEnded_;
 };
 
 }  // namespace engine

@@ -129,6 +129,27 @@ TEST_F(ButtonTest, CallBackMayRemoveTheButton) {
     EXPECT_EQ(layer->getChildrenCount(), 0u);
 }
 
+TEST_F(ButtonTest, EachPhaseKnowsWhereTheTouchBeganMovedAndEnded) {
+    // Read inside the call-back, as a scene that drags the button along does.
+    Button* b = addButton();
+    std::vector<std::string> seen;
+    b->addTouchEventListener([&](engine::Ref*, TouchEventType t) {
+        auto at = [](engine::Vec2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); };
+        seen.push_back(std::string(name(t)) + " " + at(b->getTouchBeganPosition()) + " " +
+                       at(b->getTouchMovePosition()) + " " + at(b->getTouchEndPosition()));
+    });
+    h.down(300, 290);
+    h.frames(1);
+    h.move(340, 310);
+    h.move(500, 400);  // off the button: still its touch
+    h.up(510, 420);
+    h.down(320, 300);
+    h.up(321, 301);
+    EXPECT_EQ(seen, (Strings{"began 300,290 300,290 300,290", "moved 300,290 340,310 340,310",
+                             "moved 300,290 500,400 500,400", "cancelled 300,290 500,400 510,420",
+                             "began 320,300 320,300 320,300", "ended 320,300 320,300 321,301"}));
+}
+
 TEST_F(ButtonTest, ImageLessFlippedButtonShowsInTheDump) {
     Button* b = Button::create();
     b->setName("Next_Btn");

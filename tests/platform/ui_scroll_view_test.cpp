@@ -213,6 +213,8 @@ TEST_F(ScrollViewButtonsTest, TapChoosesAPencilAndADragScrollsInsteadOfChoosing)
     }
     h.up(120, 200);
     EXPECT_EQ(pencils, Strings{"cancelled 2"});
+    // The pencil's touch ended where the drag became a scroll.
+    EXPECT_EQ(dynamic_cast<engine::Widget*>(world->getChildByTag(2))->getTouchEndPosition(), engine::Vec2(270, 200));
     EXPECT_GT(percent(), 0);
     EXPECT_EQ(got.front(), "scrolling-began");
     EXPECT_EQ(got.back(), "scrolling-ended");
