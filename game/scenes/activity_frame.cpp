@@ -137,7 +137,10 @@ void Activity_Frame::onTouchEnded(Touch* touch) {
     if (Held_Touch_ && *Held_Touch_ != touch->getId()) return;
     Held_Touch_.reset();
     Touch_Point = To_Layer(touch);
-    if (!Tool_Busy) return;
+    if (!Tool_Busy) {
+        if (const Step& step = Current(); step.lifted) step.lifted();
+        return;
+    }
     Tool_End();
     After(Frame.hintDelay, &Activity_Frame::Tool_Indication);
 }

@@ -55,8 +55,11 @@ public:
         std::function<void(engine::Vec2 touch)> follow{};
         // What a move does after `follow`: the step's drop test, its rubbing or sweeping.
         std::function<void()> moved{};
-        // A move while nothing is held: a swipe on something the step has placed (a roller rolled up).
+        // A move while nothing is held: a swipe on something the step has placed (a roller rolled up),
+        // or a rub (a slider's knob or a hand moved up and down).
         std::function<void()> swipe{};
+        // A release while nothing is held: the end of a swipe or a rub (its sound stops).
+        std::function<void()> lifted{};
         // A release before the step is done, or the end of the holding in a step's own code (Tool_End):
         // what happens before the held tool flies home (a puppy glides back instead, a shower rises).
         std::function<void()> released{};

@@ -88,6 +88,21 @@ TEST_F(CharacterRigTest, ABarkIsADogSoundWithTheMouthMovingThenSixteenSecondsOfR
     EXPECT_EQ(rig.Character_Mouth->getImageName(), "BV_Mouth_2_Ch_2.png");
 }
 
+TEST_F(CharacterRigTest, ABarkThatMovesNothingOnlySoundsAndHoldsNoBarkBack) {
+    Character_Rig rig = build(1);
+    Bark still;
+    still.animate = false;
+    still.pause = 0;
+    for (int bark = 0; bark < 3; ++bark) {
+        const size_t at = h->mark();
+        rig.Mouth_Action(still);
+        EXPECT_EQ(h->soundsPlayed(at).size(), 1u) << bark;
+        EXPECT_EQ(rig.Character_Mouth->getNumberOfRunningActions(), 0);
+        h->frames(1);
+    }
+    EXPECT_EQ(rig.Character_Mouth->getImageName(), "BV_Mouth_1_Ch_1.png");
+}
+
 TEST_F(CharacterRigTest, TheIdleLoopsBreatheWagAndBlinkAndStartingThemAgainDoesNotDoubleTheBlink) {
     Character_Rig rig = build(1);
     rig.Character_Animation();

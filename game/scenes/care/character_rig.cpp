@@ -176,15 +176,16 @@ void Character_Rig::Mouth_Action(const Bark& bark) {
         AudioEngine::getInstance()->playEffect("DogSound_" + std::to_string(n) + ".mp3", false, 1, 0, 1);
     }
     std::vector<RefPtr<Action>> steps;
-    steps.emplace_back(DelayTime::create(bark.lead));
     if (bark.animate) {
+        steps.emplace_back(DelayTime::create(bark.lead));
         Animation* frames = Animation::create(
             {Format_Name(bark.frameImage, 1, characterNo), Format_Name(bark.frameImage, 2, characterNo)},
             bark.frameDelay);
         steps.emplace_back(Repeat::create(Animate::create(frames), bark.opens));
     }
     if (bark.pause > 0) steps.emplace_back(DelayTime::create(bark.pause));
-    mouth->runAction(Sequence::create(std::move(steps)));
+    // A bark that moves nothing keeps nothing running, so it never holds the next one back.
+    if (!steps.empty()) mouth->runAction(Sequence::create(std::move(steps)));
 }
 
 void Character_Rig::Move_Character_Body(Node* newParent, int z) {

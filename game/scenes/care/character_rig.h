@@ -69,7 +69,8 @@ struct Idle_Loops {
 };
 
 // The bark: a random dog sound and the mouth opening and closing, then a pause; a bark asked for
-// while the mouth still runs one (pause included) does nothing.
+// while the mouth still runs one (pause included) does nothing. A bark that does not animate the
+// mouth (and has no pause) only sounds: it runs nothing on the mouth.
 struct Bark {
     std::string frameImage = "BV_Mouth_%d_Ch_%d.png";  // frame number first, then the puppy
     float lead = 0.12f;                                // before the mouth moves
