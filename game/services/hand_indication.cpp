@@ -3,6 +3,8 @@
 #include <new>
 
 #include "engine/actions.h"
+#include "engine/engine.h"
+#include "engine/trace.h"
 #include "services/game_state.h"
 
 using namespace engine;
@@ -10,6 +12,24 @@ using namespace engine;
 namespace {
 
 unsigned times(int repeat) { return static_cast<unsigned>(repeat); }
+
+const char* kindName(Hint_Gesture::Kind kind) {
+    switch (kind) {
+        case Hint_Gesture::Kind::None:
+            return "none";
+        case Hint_Gesture::Kind::OneWayMove:
+            return "one-way-move";
+        case Hint_Gesture::Kind::TowWayMove:
+            return "two-way-move";
+        case Hint_Gesture::Kind::FourMove:
+            return "four-move";
+        case Hint_Gesture::Kind::Blink:
+            return "blink";
+        case Hint_Gesture::Kind::TapEffect:
+            return "tap";
+    }
+    return "none";
+}
 
 }  // namespace
 
@@ -70,6 +90,25 @@ void Hand_Indication::poseHand(int angle, float scale) {
 void Hand_Indication::startGesture(Hint_Gesture::Kind kind, std::vector<Vec2> points) {
     gesture_.kind = kind;
     gesture_.points = std::move(points);
+    traceHint(kindName(kind), gesture_.points);
+}
+
+CallFunc* Hand_Indication::parkedOnItsOwn() {
+    return CallFunc::create([this] { traceHint("none", {}); });
+}
+
+void Hand_Indication::traceHint(const char* kind, const std::vector<Vec2>& points) const {
+    // For scripts and tools that follow the hints, as the level player follows Shown_Gesture.
+    Json fields = {{"kind", kind}};
+    if (!points.empty()) {
+        Json list = Json::array();
+        for (const Vec2& p : points) {
+            const Vec2 design = convertToWorldSpace(p);
+            list.push_back(Json::array({traceNumber(design.x), traceNumber(design.y)}));
+        }
+        fields["points"] = std::move(list);
+    }
+    Engine::current().trace().emit("hint", fields);
 }
 
 void Hand_Indication::OneWayMove(Vec2 from, Vec2 to, int angle, float delay, float scale, int repeat) {
@@ -80,7 +119,7 @@ void Hand_Indication::OneWayMove(Vec2 from, Vec2 to, int angle, float delay, flo
                          Repeat::create(Sequence::create(FadeTo::create(0, 255), MoveTo::create(1, to),
                                                          FadeTo::create(0.5f, 0), MoveTo::create(0, from)),
                                         times(repeat)),
-                         FadeTo::create(0, 0), MoveTo::create(0, kParkingPoint)));
+                         FadeTo::create(0, 0), MoveTo::create(0, kParkingPoint), parkedOnItsOwn()));
     startGesture(Hint_Gesture::Kind::OneWayMove, {from, to});
 }
 
@@ -90,7 +129,7 @@ void Hand_Indication::TowWayMove(Vec2 a, Vec2 b, int angle, float delay, float s
     Hint_Hand->runAction(
         Sequence::create(DelayTime::create(delay), FadeTo::create(0, 255),
                          Repeat::create(Sequence::create(MoveTo::create(1, b), MoveTo::create(1, a)), times(repeat)),
-                         FadeTo::create(0, 0), MoveTo::create(0, kParkingPoint)));
+                         FadeTo::create(0, 0), MoveTo::create(0, kParkingPoint), parkedOnItsOwn()));
     startGesture(Hint_Gesture::Kind::TowWayMove, {a, b});
 }
 
@@ -103,7 +142,7 @@ void Hand_Indication::FourMove(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4, int angle, fl
                                         MoveTo::create(0.8f, p3), MoveTo::create(0.8f, p4), FadeTo::create(0.8f, 0),
                                         MoveTo::create(0, p1)),
                        times(repeat)),
-        FadeTo::create(0, 0), MoveTo::create(0, kParkingPoint)));
+        FadeTo::create(0, 0), MoveTo::create(0, kParkingPoint), parkedOnItsOwn()));
     startGesture(Hint_Gesture::Kind::FourMove, {p1, p2, p3, p4});
 }
 
@@ -113,7 +152,7 @@ void Hand_Indication::Blink(Vec2 point, int angle, float delay, float scale, int
     Hint_Hand->runAction(Sequence::create(
         DelayTime::create(delay),
         Repeat::create(Sequence::create(FadeTo::create(0.5f, 255), FadeTo::create(0.5f, 0)), times(repeat)),
-        FadeTo::create(0, 0), MoveTo::create(0, kParkingPoint)));
+        FadeTo::create(0, 0), MoveTo::create(0, kParkingPoint), parkedOnItsOwn()));
     startGesture(Hint_Gesture::Kind::Blink, {point});
 }
 
@@ -139,9 +178,14 @@ void Hand_Indication::Arrow1Indi(Vec2 point, float delay, float scale, float ang
     Hint_Arrow->runAction(Sequence::create(DelayTime::create(delay), Show::create(), bob, Hide::create(),
                                            MoveTo::create(0, kParkingPoint)));
     arrowPoint_ = point;
+    traceHint("arrow", {point});
 }
 
-void Hand_Indication::HideHand() { parkHand(); }
+void Hand_Indication::HideHand() {
+    const bool shown = Shown_Gesture().kind != Hint_Gesture::Kind::None;
+    parkHand();
+    if (shown) traceHint("none", {});
+}
 
 void Hand_Indication::HideRound1() { parkMarker(Hint_Round1); }
 

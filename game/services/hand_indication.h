@@ -7,6 +7,10 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 
+namespace engine {
+class CallFunc;
+}
+
 // The gesture the hint hand is showing, for tests that play a level by following the hand.
 struct Hint_Gesture {
     enum class Kind { None, OneWayMove, TowWayMove, FourMove, Blink, TapEffect };
@@ -17,7 +21,8 @@ struct Hint_Gesture {
 
 // The tutorial layer of an activity scene: a pointing hand that glides, blinks or taps, and an
 // arrow that bobs. Every hint repeats until hidden; a new hand hint replaces the running one.
-// Repeat counts are unsigned inside the engine, so -1 means "until hidden".
+// Repeat counts are unsigned inside the engine, so -1 means "until hidden". Each gesture the hand
+// starts, the arrow showing, and the hand hiding or parking are traced as "hint" events.
 class Hand_Indication : public engine::Layer {
 public:
     // Null only if the layer could not be made.
@@ -68,7 +73,11 @@ private:
     // Parks the hand, then turns and scales it for the next hint.
     void poseHand(int angle, float scale);
     void parkMarker(engine::Sprite* marker);
+    // Sets the gesture Shown_Gesture gives and traces it ("hint" events, points in design space).
     void startGesture(Hint_Gesture::Kind kind, std::vector<engine::Vec2> points);
+    // The last step of a finite hint: the hand has parked itself, which the trace shows as "none".
+    engine::CallFunc* parkedOnItsOwn();
+    void traceHint(const char* kind, const std::vector<engine::Vec2>& points) const;
 
     Hint_Gesture gesture_;
     std::optional<engine::Vec2> arrowPoint_;

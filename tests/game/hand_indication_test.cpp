@@ -1,3 +1,5 @@
+#include <functional>
+#include <map>
 #include <string>
 
 #include "engine/actions.h"
@@ -123,6 +125,74 @@ TEST_F(HandIndicationTest, FiniteHintsEndParkedExceptTheTap) {
             EXPECT_EQ(hint->Shown_Gesture().kind, Kind::None);
         }
     }
+}
+
+// The hand's "hint" events, read frame by frame, always tell what Shown_Gesture says, in design
+// space: each gesture as it starts, and "none" the moment it hides or parks itself.
+TEST_F(HandIndicationTest, TheTraceFollowsTheShownGestureInDesignSpace) {
+    hint->setPosition(10, 20);  // hint space is design space moved by (10, 20)
+    // The names the trace gives the kinds.
+    const std::map<Kind, std::string> kindOf = {{Kind::None, "none"},
+                                                {Kind::OneWayMove, "one-way-move"},
+                                                {Kind::TowWayMove, "two-way-move"},
+                                                {Kind::FourMove, "four-move"},
+                                                {Kind::Blink, "blink"},
+                                                {Kind::TapEffect, "tap"}};
+    // What the last hand event says, as a gesture in hint space.
+    auto traced = [&](size_t since) {
+        std::string kind = "none";
+        std::vector<Vec2> points;
+        for (const engine::Json& e : h.events("hint", since)) {
+            if (e["kind"] == "arrow") continue;
+            kind = e["kind"];
+            points.clear();
+            if (e.contains("points"))
+                for (const auto& p : e["points"]) points.push_back({p[0].get<float>() - 10, p[1].get<float>() - 20});
+        }
+        return std::make_pair(kind, points);
+    };
+    const std::function<void()> shows[] = {
+        [&] {
+            hint->OneWayMove({100, 100}, {200, 250}, 0, 0.5f, 1, 2);
+        },
+        [&] {
+            hint->TowWayMove({100, 100}, {200, 250}, 0, 0.25f, 1, 1);
+        },
+        [&] {
+            hint->FourMove({100, 100}, {200, 100}, {200, 200}, {100, 200}, 0, 0.5f, 1, 1);
+        },
+        [&] {
+            hint->Blink({120, 130}, 0, 0.5f, 1, 2);
+        },
+        [&] {
+            hint->TapEffect({140, 150}, 0.5f, 1, 2, 0);
+        },
+        [&] {
+            hint->Blink({120, 130}, 0, 0, 1, -1);
+        },
+    };
+    for (size_t i = 0; i < std::size(shows); ++i) {
+        SCOPED_TRACE(i);
+        const size_t since = h.mark();
+        shows[i]();
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            const Hint_Gesture shown = hint->Shown_Gesture();
+            const auto [kind, points] = traced(since);
+            ASSERT_EQ(kind, kindOf.at(shown.kind)) << "frame " << frame;
+            ASSERT_EQ(points, shown.points) << "frame " << frame;
+            h.frames(1);
+        }
+        const size_t beforeHide = h.mark();
+        hint->HideHand();
+        EXPECT_EQ(traced(since).first, "none");
+        hint->HideHand();  // hiding a hidden hand traces nothing
+        EXPECT_LE(h.events("hint", beforeHide).size(), 1u);
+    }
+
+    hint->Arrow1Indi({200, 300}, 0.5f, 1, 0, -1, false);
+    const engine::Json arrow = h.events("hint").back();
+    EXPECT_EQ(arrow["kind"], "arrow");
+    EXPECT_EQ(arrow["points"], engine::Json::parse("[[210.0, 320.0]]"));
 }
 
 TEST_F(HandIndicationTest, NewHintReplacesTheRunningOne) {
