@@ -102,6 +102,23 @@ void Director::popScene() { request({Op::Pop, nullptr, {}}); }
 void Director::replaceAllScenes(Scene* scene, Transition t) { request({Op::ReplaceAll, scene, t}); }
 void Director::end() { request({Op::End, nullptr, {}}); }
 
+void Director::reopen() {
+    closeAllScenes();
+    ended_ = false;
+    animating_ = true;
+    Engine::current().autoreleasePool().drain();
+}
+
+void Director::closeAllScenes() {
+    pending_.clear();
+    if (outgoing_) finishTransition();
+    while (!stack_.empty()) {
+        RefPtr<Scene> top = stack_.back();
+        stack_.pop_back();
+        destroyScene(top.get());
+    }
+}
+
 Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 
 float Director::getTransitionProgress() const {
@@ -207,13 +224,7 @@ void Director::apply(Request& r) {
             break;
         }
         case Op::End: {
-            pending_.clear();
-            if (outgoing_) finishTransition();
-            while (!stack_.empty()) {
-                RefPtr<Scene> top = stack_.back();
-                stack_.pop_back();
-                destroyScene(top.get());
-            }
+            closeAllScenes();
             ended_ = true;
             Engine::current().trace().emit("end");
             break;

@@ -49,6 +49,10 @@ public:
     // Replaces every scene of the stack by one.
     void replaceAllScenes(Scene* scene, Transition transition = {});
     void end();
+    // The app closes while its process lives on, to be launched again: every scene goes (without
+    // an "end"), the frame loop runs, and the next runWithScene starts afresh. The window stays.
+    // Not during a frame.
+    void reopen();
 
     // The scene that runs or is coming in; null before the first scene.
     Scene* getRunningScene() const;
@@ -78,6 +82,7 @@ private:
     };
     void request(Request r);
     void apply(Request& r);
+    void closeAllScenes();
     void startTransition(Scene* outgoing, Transition t, bool destroyOutgoing);
     void finishTransition();
     void traceSwitch(const char* op, Scene* scene, Transition t);

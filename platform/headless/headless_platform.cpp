@@ -66,6 +66,15 @@ void Platform::foreground() {
     app_->applicationWillEnterForeground();
 }
 
+bool Platform::relaunch() {
+    if (!app_) return false;
+    engine::log("the app is closed and launched again in the same process");
+    if (engine_->events().isTouchDown()) cancel(lastTouch_);
+    background_ = false;
+    engine_->director().reopen();
+    return app_->applicationDidFinishLaunching();
+}
+
 engine::Vec2 Platform::toView(engine::Vec2 design) const {
     engine::Director& director = engine_->director();
     if (director.getOpenGLView()) return director.convertToUI(design);
@@ -81,8 +90,11 @@ bool Platform::acceptsInput(const char* what) const {
 }
 
 void Platform::down(engine::Vec2 p) {
+    if (!acceptsInput("touch")) return;
+    // A second finger: the platform drops it, and the first keeps its touch, so its up arrives.
+    if (engine_->events().isTouchDown()) return;
     lastTouch_ = p;
-    if (acceptsInput("touch")) engine_->events().touchBegan(++touchId_, toView(p));
+    engine_->events().touchBegan(++touchId_, toView(p));
 }
 void Platform::move(engine::Vec2 p) {
     lastTouch_ = p;

@@ -52,10 +52,15 @@ public:
     void background();
     void foreground();
     bool inBackground() const { return background_; }
+    // The app is closed and launched again in the same process, as a phone does when the child
+    // comes back to it: the scenes go, what the process holds (the game's globals, the settings,
+    // the window) stays, and the application's launch runs again.
+    bool relaunch();
 
     // Input in design points (origin bottom left), delivered at once, as a frame's input phase.
     // In the background no input arrives (each is logged and dropped), and going there cancels a
-    // touch that is down.
+    // touch that is down. One finger at a time: a down while a finger is down is dropped, and the
+    // moves and the up that follow belong to the first finger.
     void down(engine::Vec2 p);
     void move(engine::Vec2 p);
     void up(engine::Vec2 p);

@@ -89,7 +89,8 @@ const Form kForms[] = {
     {"wait", "wait SECONDS          let time pass, a frame at a time", 1, false, true},
     {"frames", "frames N              run N frames", 1, false, true},
     {"tap", "tap X Y               a down, one frame, an up (design points, origin bottom left)", 2, false, true},
-    {"down", "down X Y              finger down", 2, false, true},
+    {"down", "down X Y              finger down (dropped while a finger is down, as a second finger is)", 2, false,
+     true},
     {"move", "move X Y              finger moves", 2, false, true},
     {"up", "up X Y                finger up", 2, false, true},
     {"drag", "drag X1 Y1 X2 Y2 S    a down, a move every frame for S seconds, an up", 5, false, true},
@@ -97,6 +98,10 @@ const Form kForms[] = {
     {"reward", "reward loaded|failed|earned   a reward-ad callback from the Java side", -1, false, true},
     {"background", "background            the app goes to the background", 0, false, true},
     {"foreground", "foreground            the app comes back", 0, false, true},
+    {"relaunch",
+     "relaunch              the app closed and launched again in the same process (the loading screen's later\n"
+     "                        start); after the game's end, the commands up to a relaunch are skipped",
+     0, false, true},
     {"dump", "dump                  print the running scene's node tree", 0, false, true},
 };
 
@@ -180,6 +185,13 @@ std::string scriptHelp() {
     std::ostringstream out;
     out << "Script commands, one a line; '#' starts a comment:\n";
     for (const Form& f : kForms) out << "  " << f.usage << "\n";
+    out << "\nThe trace: one JSON object a line, each with the simulated time \"t\" and its kind \"ev\":\n"
+           "  scene, sound, sound-stop, music, volume, java, setting, flush, analytics, log, url,\n"
+           "  asset-missing, skeleton, end, node (from dump), and hint, which follows the hint hand:\n"
+           "  {\"ev\":\"hint\",\"kind\":K,\"points\":[[X,Y],...]} as the hand starts a gesture (K one of\n"
+           "  blink, tap, one-way-move, two-way-move, four-move; the points in design space, in the order\n"
+           "  the hand visits them), {\"kind\":\"arrow\",\"points\":[[X,Y]]} as the arrow shows, and\n"
+           "  {\"kind\":\"none\"} as the hand hides or parks.\n";
     return out.str();
 }
 
@@ -243,7 +255,8 @@ ScriptSession::~ScriptSession() {
 bool ScriptSession::finished() const { return failed_ || (platform_ && platform_->engine().director().hasEnded()); }
 
 bool ScriptSession::execute(const ScriptCommand& c) {
-    if (finished()) return false;
+    // After the game's end only a relaunch goes on.
+    if (failed_ || (finished() && c.verb != "relaunch")) return false;
     auto num = [](const std::string& w) {
         double v = 0;
         parseNumber(w, v);
@@ -317,6 +330,12 @@ bool ScriptSession::execute(const ScriptCommand& c) {
         platform_->background();
     } else if (c.verb == "foreground") {
         platform_->foreground();
+    } else if (c.verb == "relaunch") {
+        if (!platform_->relaunch()) {
+            messages_ << "line " << c.line << ": the game did not start again\n";
+            failed_ = true;
+            return false;
+        }
     } else if (c.verb == "dump") {
         for (const engine::Json& node : platform_->dump()) {
             engine::Json line = engine::Json::object();
@@ -337,7 +356,8 @@ int runScript(const ParsedScript& script, Options options, RunnerHooks& hooks, s
     }
     ScriptSession session(std::move(options), hooks, traceOut, messages);
     for (const ScriptCommand& c : script.commands) {
-        if (!session.execute(c)) break;
+        session.execute(c);
+        if (session.failedToStart()) break;
     }
     return session.failedToStart() ? 1 : 0;
 }

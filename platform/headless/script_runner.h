@@ -53,7 +53,8 @@ public:
     ScriptSession(const ScriptSession&) = delete;
     ScriptSession& operator=(const ScriptSession&) = delete;
 
-    // Runs one command; false once the run is over (the game ended or did not start).
+    // Runs one command; false once the run is over (the game ended or did not start). After the
+    // game's end, a relaunch starts it again.
     bool execute(const ScriptCommand& command);
     bool finished() const;
     bool failedToStart() const { return failed_; }

@@ -100,8 +100,9 @@ TEST(RunnerTest, HelpListsTheCommands) {
     RunResult r = runProgram("", "--help");
     EXPECT_EQ(r.code, 0);
     for (const char* verb : {"window", "seed", "data-dir", "answer", "start", "wait", "frames", "tap", "down", "move",
-                             "up", "drag", "key", "reward", "background", "foreground", "dump"})
+                             "up", "drag", "key", "reward", "background", "foreground", "relaunch", "dump"})
         EXPECT_NE(r.out.find(std::string("  ") + verb), std::string::npos) << verb;
+    EXPECT_NE(r.out.find("{\"ev\":\"hint\",\"kind\":K,\"points\":[[X,Y],...]}"), std::string::npos) << r.out;
 }
 
 TEST(RunnerTest, InTheBackgroundTimePassesWithoutFrames) {
@@ -227,6 +228,56 @@ TEST(RunnerTest, ACatalogThatDoesNotLoadIsAnErrorExit) {
         EXPECT_NE(r.err.find("the asset catalog did not load"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
         EXPECT_EQ(r.out.find("\"ev\":\"scene\""), std::string::npos) << "the game must not run";
+    }
+}
+
+size_t count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(RunnerTest, ASecondDownIsDroppedAndTheFirstFingerStillLifts) {
+    // The second down must not take the touch over: the first finger's up ends the touch, so the
+    // later down is a new touch that the ball hops to.
+    RunResult r = runText("start\ndown 100 200\ndown 300 400\nmove 120 220\nup 120 220\nwait 1\ntap 150 150\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(count(r.out, "Demo_Hop.mp3"), 2u) << r.out;
+}
+
+// The lines of a trace from the first one holding `part` on.
+std::string from(const std::string& trace, const std::string& part) {
+    const size_t at = trace.find(part);
+    return at == std::string::npos ? std::string() : trace.substr(trace.rfind('\n', at) + 1);
+}
+
+TEST(RunnerTest, RelaunchReachesTheLoadingScreensLaterStart) {
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* backTo;  // the scene the later start goes back to, 5 s on
+    } cases[] = {
+        {"in the bath",
+         "start\nwait 67.5\ntap 320 200\nwait 3.5\ntap 163 709\nwait 5.5\ntap 113 802\nwait 3\n"
+         "relaunch\nwait 5.5\n",
+         "\"name\":\"Bath_View\",\"transition\":\"fade\",\"duration\":0.0"},
+        {"after the exit popup's YES ended the game",
+         "start\nwait 67\nkey back\nwait 0.6\ntap 220 310\nwait 1\ntap 320 200\nrelaunch\nwait 5.5\n",
+         "\"name\":\"MainScreen\",\"transition\":\"fade\",\"duration\":0.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunResult r = runProgram(c.script);
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string later = from(r.out, "launched again in the same process");
+        ASSERT_FALSE(later.empty()) << r.out;
+        // The launch ran again: the loading screen, with the rectangle banner instead of a counter,
+        // then back where the child was without a visible fade.
+        EXPECT_EQ(count(later, "\"op\":\"run\",\"name\":\"Loading_Screen\""), 1u);
+        EXPECT_NE(later.find("\"method\":\"showRectangleBanner\""), std::string::npos);
+        EXPECT_NE(later.find(c.backTo), std::string::npos) << later;
+        // What the process holds stays: the settings of the first run are not written again.
+        EXPECT_EQ(count(r.out, "\"key\":\"First_Time\""), 1u);
     }
 }
 
