@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -29,6 +27,24 @@ std::optional<int> Read_Int(std::string_view text) {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value);
     if (ec != std::errc()) return std::nullopt;
+    return value;
+}
+
+// A decimal number read from the start of the text, as a delay is read: leading white space
+// skipped, trailing text ignored; none when no decimal number starts it, when it does not fit a
+// float, or when it is written in another base ("0x10" is no decimal 0 followed by text).
+std::optional<float> Read_Decimal(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    std::string_view number = text.substr(i);
+    if (number.starts_with('+') && number.size() > 1 &&
+        (std::isdigit(static_cast<unsigned char>(number[1])) || number[1] == '.'))
+        number.remove_prefix(1);
+    std::string_view digits = number.starts_with('-') ? number.substr(1) : number;
+    if (digits.starts_with("0x") || digits.starts_with("0X")) return std::nullopt;
+    float value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -64,16 +80,13 @@ void FIR_CONFIG::Firebase_Init() {
 void FIR_CONFIG::Read_Delay(int key, float& delay, const char* what) {
     const std::string text = BridgeClass::Show_Level_No(key);
     if (text.empty()) return;
-    // Read from its start like a decimal number: leading blanks and trailing text are tolerated.
-    errno = 0;
-    char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
-    if (end == text.c_str() || errno == ERANGE || !std::isfinite(value)) {
+    const std::optional<float> value = Read_Decimal(text);
+    if (!value) {
         engine::log("remote configuration: the %s is not a usable number; it stays %g s", what,
                     static_cast<double>(delay));
         return;
     }
-    delay = value;
+    delay = *value;
 }
 
 void FIR_CONFIG::Split_Hide_Show_Lvl() {

@@ -30,7 +30,10 @@ const std::string kReversedOrder = "9,8,7,6,5,4,3,2,1";
 // Entries from..to, each "," first.
 std::string entries(int from, int to) {
     std::string out;
-    for (int i = from; i <= to; ++i) out += "," + std::to_string(i);
+    for (int i = from; i <= to; ++i) {
+        out += ',';
+        out += std::to_string(i);
+    }
     return out;
 }
 
@@ -112,7 +115,14 @@ TEST_F(FirConfigTest, AdDelaysAreReadFromTheirStartAndKeptWhenUnusable) {
     EXPECT_EQ(Full_AD_Delay, 30);
     EXPECT_EQ(Banner_AD_Delay, 12.5f);
 
-    for (const char* bad : {"abc", "x30", "nan", "inf", "1e999", ".", "\xE2\x88\x92"}) {
+    read(kReversedOrder, kAllTrue, "+2.5e1", "\t40 s");
+    EXPECT_EQ(Full_AD_Delay, 25);
+    EXPECT_EQ(Banner_AD_Delay, 40);
+    read(kReversedOrder, kAllTrue, "30", "  12.5x");
+
+    // Decimal numbers only: a hexadecimal one is not read as its value (16 s), nor as the 0 it starts with.
+    for (const char* bad :
+         {"abc", "x30", "nan", "inf", "1e999", ".", "\xE2\x88\x92", "0x10", "-0x10", "0X1p4", "+-5"}) {
         SCOPED_TRACE(bad);
         const size_t since = h->mark();
         read(kReversedOrder, kAllTrue, bad, bad);

@@ -125,8 +125,8 @@ TEST(Utf16Test, ConvertsBothWaysAndReplacesMalformedInput) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(java::utf8ToUtf16(c.bad), c.read);
     }
-    EXPECT_EQ(java::utf16ToUtf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
-    EXPECT_EQ(java::utf16ToUtf8(u"x" + std::u16string(1, char16_t(0xDC00))), "x\xEF\xBF\xBD");
+    EXPECT_EQ(java::utf16ToUtf8(std::u16string{char16_t(0xD800), u'x'}), "\xEF\xBF\xBDx");
+    EXPECT_EQ(java::utf16ToUtf8(std::u16string{u'x', char16_t(0xDC00)}), "x\xEF\xBF\xBD");
 }
 
 }  // namespace

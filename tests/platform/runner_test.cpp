@@ -281,6 +281,35 @@ TEST(RunnerTest, RelaunchReachesTheLoadingScreensLaterStart) {
     }
 }
 
+// The README's example of the remote level configuration, given to the game as the runner gives
+// remote values, shows every level on the level screen.
+TEST(RunnerTest, TheReadmesRemoteConfigurationExampleGivesAPlayableLevelScreen) {
+    std::ifstream readme(PUPPY_SOURCE_DIR "/README.md");
+    const std::string text(std::istreambuf_iterator<char>(readme), {});
+    const size_t example = text.find("`scripts/play --config ");
+    ASSERT_NE(example, std::string::npos) << "the README shows no --config example";
+    std::istringstream words(text.substr(example + 1, text.find('`', example + 1) - example - 1));
+    std::string script, word;
+    while (words >> word) {
+        if (word != "--config" || !(words >> word)) continue;
+        const size_t equals = word.find('=');
+        ASSERT_NE(equals, std::string::npos) << word;
+        script += "answer Show_Level_call(" + word.substr(0, equals) + ") " + word.substr(equals + 1) + "\n";
+    }
+    // The menu road: the loading count, the title's play button, the first puppy, the level screen.
+    script += "start\nwait 67.5\ntap 320 200\nwait 3.5\ntap 163 709\nwait 5.5\ndump\n";
+    RunResult r = runProgram(script);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"name\":\"LevelScreen\""), std::string::npos);
+    size_t thumbnails = 0;
+    for (int level = 1; level <= 9; ++level) {
+        const std::string image = "\"image\":\"LS_Thumb_" + std::to_string(level) + ".png\"";
+        const size_t at = r.out.find(image);
+        if (at != std::string::npos && r.out.find("\"visible\":true", at) < r.out.find('\n', at)) ++thumbnails;
+    }
+    EXPECT_EQ(thumbnails, 9u) << script;
+}
+
 // Simulated seconds a valid script lets pass, to keep the fuzzed runs short.
 double simulatedSeconds(const headless::ParsedScript& script) {
     double seconds = 0;
