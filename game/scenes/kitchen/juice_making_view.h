@@ -116,10 +116,7 @@ protected:
     void Sugar_Action();
     Step Close_Jug_Step();
     void Close_Jug();
-    Step Mixer_On_Step();
-    void Mixer_On();
-    Step Mixer_Off_Step();
-    void Mixer_Off();
+    Mixer_Parts Mixer_Controls();
     void Steps_Done() override;
     void Finish_Sub_Scene() override;
 

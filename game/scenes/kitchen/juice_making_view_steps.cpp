@@ -36,8 +36,8 @@ void Juice_Making_View::Build_Steps() {
              Milk_Step(),
              Sugar_Step(),
              Close_Jug_Step(),
-             Mixer_On_Step(),
-             Mixer_Off_Step()};
+             Mixer_On_Step(Mixer_Controls()),
+             Mixer_Off_Step(Mixer_Controls())};
 }
 
 // The cap comes off the jug and lands beside the mixer.
@@ -210,74 +210,25 @@ void Juice_Making_View::Close_Jug() {
                          })));
 }
 
-// The mixer on: it shakes and hums until it is switched off, which it can be 5 s later at the soonest.
-
-Activity_Frame::Step Juice_Making_View::Mixer_On_Step() {
-    return {
-        .enter = [this] { Tool_Indication(); },
-        .pick_hint = [this] { Hint_Tap(kSwitchHint); },
-        .began =
-            [this] {
-                if (Touched(Mixer_Switch) && Mixer_Switch->getNumberOfRunningActions() == 0 &&
-                    Mixer_Switch->getTag() == -1 && Mixer_Switch->isVisible())
-                    Mixer_On();
-            },
-    };
-}
-
-void Juice_Making_View::Mixer_On() {
-    Hide_Hints();
-    Play_Sound("Tap_Button.mp3");
-    Tool_Sound_Id = Play_Sound("mixer on off.mp3");
-    Mixer_Switch->setTag(1);
-    Mixer_Switch->setTexture("JMV_Mixer_On.png");
-    Mixer_Light->setTexture("JMV_Mixer_OnLight.png");
-    Mixer_Sound_Id = Play_Sound("Mixture.mp3", true);
-    Mixer->runAction(
-        Repeat::create(Sequence::create(ScaleTo::create(0.2f, 0.75f, 0.8f), ScaleTo::create(0.2f, 0.8f, 0.75f)),
-                       Node::kRepeatForever));
-    Milk_Level->runAction(FadeOut::create(1));
-    Jug_Sugar->runAction(FadeOut::create(1));
+// The mixer, on and, 5 s later at the soonest, off: the milkshake is done.
+Kitchen_View::Mixer_Parts Juice_Making_View::Mixer_Controls() {
+    Mixer_Parts parts{.mixer = Mixer,
+                      .button = Mixer_Switch,
+                      .light = Mixer_Light,
+                      .mixing = Mixing_Anim,
+                      .prefix = "JMV_",
+                      .low = 0.75f,
+                      .high = 0.8f,
+                      .frames = 2,
+                      .blending = {Milk_Level, Jug_Sugar},
+                      .hint = kSwitchHint,
+                      .praise = {338, 772},
+                      .settle = {0, -20},
+                      .hum = &Mixer_Sound_Id};
     for (auto* halves : {&Jug_Banana_Half, &Jug_Strawberry_Half}) {
-        for (auto& fruit : *halves) {
-            for (Sprite* half : fruit) half->runAction(FadeOut::create(1));
-        }
+        for (auto& fruit : *halves) parts.blending.insert(parts.blending.end(), std::begin(fruit), std::end(fruit));
     }
-    Mixing_Anim->runAction(Sequence::create(FadeIn::create(1), CallFunc::create([this] {
-                                                Frame_Animation_WO_SOUND(Mixing_Anim, 0, 1, 2,
-                                                                         "JMV_Mixer_Jug_Mixing_Anim_", -1, 0.15f);
-                                            })));
-    After(5, &Juice_Making_View::Tool_Entry_Exit);
-}
-
-// The mixer off: the milkshake is done.
-
-Activity_Frame::Step Juice_Making_View::Mixer_Off_Step() {
-    return {
-        .enter = [this] { Tool_Indication(); },
-        .pick_hint = [this] { Hint_Tap(kSwitchHint); },
-        .began =
-            [this] {
-                if (Touched(Mixer_Switch) && Mixer_Switch->getTag() == 1 && Mixer_Switch->isVisible()) Mixer_Off();
-            },
-    };
-}
-
-void Juice_Making_View::Mixer_Off() {
-    Hide_Hints();
-    Play_Sound("Tap_Button.mp3");
-    AudioEngine::getInstance()->stopEffect(Mixer_Sound_Id);
-    Tool_Sound_Id = Play_Sound("mixer on off.mp3");
-    Mixer_Switch->setTag(2);
-    Mixer->stopAllActions();
-    Mixing_Anim->stopAllActions();
-    Mixing_Anim->setTexture("JMV_Mixer_Jug_Mixing_Anim_3.png");
-    Mixing_Anim->setPosition(Mixing_Anim->getPosition() + Vec2{0, -20});
-    Mixer->setScale(0.8f);
-    Mixer_Switch->setTexture("JMV_Mixer_Off.png");
-    Mixer_Light->setTexture("JMV_Mixer_OffLight.png");
-    Tool_Done_Particle({338, 772});
-    After(0.5f, &Juice_Making_View::Tool_Entry_Exit);
+    return parts;
 }
 
 // The big burst, and the serving scene takes over.
