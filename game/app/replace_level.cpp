@@ -10,6 +10,7 @@
 #include "scenes/kitchen/puppy_eating_view.h"
 #include "scenes/play/color_page_selection.h"
 #include "scenes/play/home_making.h"
+#include "scenes/play/play_view.h"
 #include "services/game_state.h"
 #include "shell/level_screen.h"
 #include "shell/stand_in_scenes.h"
@@ -34,7 +35,7 @@ const Level_Entry kLevels[] = {
     {PuppyEating_View::createScene, Transition::fadeTiledTopRight(1)},
     {HomeMaking::createScene, Transition::fadeTiledBottomLeft(1)},
     {stand_in::ToyRoom_View, Transition::fadeTiledBottomLeft(1)},
-    {stand_in::Play_View, Transition::fadeTiledDown(1)},
+    {Play_View::createScene, Transition::fadeTiledDown(1)},
     {ColorPage_Selection::createScene, Transition::fadeTiledBottomLeft(1)},
 };
 

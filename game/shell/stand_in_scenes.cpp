@@ -35,6 +35,5 @@ engine::Scene* make(const char* className) {
 
 engine::Scene* Massage_View() { return make("Massage_View"); }
 engine::Scene* ToyRoom_View() { return make("ToyRoom_View"); }
-engine::Scene* Play_View() { return make("Play_View"); }
 
 }  // namespace stand_in

@@ -10,6 +10,5 @@ namespace stand_in {
 
 engine::Scene* Massage_View();
 engine::Scene* ToyRoom_View();
-engine::Scene* Play_View();
 
 }  // namespace stand_in

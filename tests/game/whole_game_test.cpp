@@ -23,7 +23,7 @@ using engine::Vec2;
 // Levels whose scene is still a stand-in on this branch. A launch passes over such a level (after
 // checking that it is one) by going back to the level screen; a level leaves this list the day its
 // scene lands, and the test then plays it like every other.
-const std::set<int> kLevelsStillStandIns = {4, 8, 9};
+const std::set<int> kLevelsStillStandIns = {4, 8};
 
 // The class of each level's scene, as the trace names it; 0 is the level screen.
 const char* const kLevelScene[] = {"LevelScreen",  "Bath_View",    "Doctor_View",        "HairSalon",
@@ -163,7 +163,8 @@ protected:
                 expectTheLevelScreen();
                 onTheLevelScreen = true;
             } else if (level == kPlayground) {
-                h->wait(3);
+                // The playground takes no touch, the overlay's included, until its puppy has walked in.
+                ASSERT_TRUE(player->Wait_For([&] { return !player->Guide()->Guide_Settling(); }, 15));
                 leaveThroughTheOverlay();
                 onTheLevelScreen = true;
             } else {
