@@ -20,6 +20,7 @@
 #include "engine/sprite.h"
 #include "harness/harness.h"
 #include "harness/level_player.h"
+#include "harness/playground_child.h"
 #include "headless/runner_java_side.h"
 #include "headless/script_runner.h"
 #include "java/bridge.h"
@@ -128,7 +129,9 @@ void BM_Level_Frames(benchmark::State& state, int level) {
         state.ResumeTiming();
         Timed_Driver driver(h);
         harness::Level_Player player(driver);
-        finished &= player.Attach() != nullptr && player.Play_To_The_End();
+        // The playground has no end: it is played once round all its rides.
+        finished &=
+            player.Attach() != nullptr && (level == 9 ? Playground_Child(player).Ride_All() : player.Play_To_The_End());
         state.PauseTiming();
         steady.insert(steady.end(), driver.steady.begin(), driver.steady.end());
         switching.insert(switching.end(), driver.switching.begin(), driver.switching.end());

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "harness/playground_child.h"
 #include "level_script.h"
-#include "playground_child.h"
 #include "shell/setting_panel.h"
 
 namespace {
@@ -13,10 +13,7 @@ class PlaygroundScriptTest : public LevelScriptTest {
 protected:
     // The seven rides, then the back key and YES.
     static bool playAndLeave(harness::Level_Player& player) {
-        Playground_Child child(player);
-        for (int ride = 1; ride <= Play_View::kRides; ++ride) {
-            if (!child.Ride(ride)) return false;
-        }
+        if (!Playground_Child(player).Ride_All()) return false;
         auto& script = dynamic_cast<Script_Driver&>(player.driver());
         script.run("key back");
         if (!player.Wait_For([] { return PopupOpen; }, 1)) return false;

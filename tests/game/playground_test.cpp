@@ -3,8 +3,8 @@
 
 #include "engine/engine.h"
 #include "engine/event_dispatcher.h"
+#include "harness/playground_child.h"
 #include "level_fixture.h"
-#include "playground_child.h"
 #include "scenes/play/play_view.h"
 #include "services/hand_indication.h"
 #include "skeleton/skeleton_animation.h"

@@ -10,7 +10,7 @@
 // A child at the playground, through a level player's fingers: it takes the world to a ride's
 // station, with an arrow when one tap lands there and by dragging the world otherwise, then takes the
 // puppy from where the hint hand starts to where it points and lets go. There is no end to play to:
-// a test or a script says which rides to visit.
+// a test, a script or a benchmark says which rides to visit.
 class Playground_Child {
 public:
     using Vec2 = engine::Vec2;
@@ -98,6 +98,13 @@ public:
         Follow_The_Hint();
         if (View()->Ride_Seat[ride]->getTag() != 1) return false;
         return p_.Wait_For([&] { return View()->Rides_Done > done; }, 20) && Settle();
+    }
+    // Every ride, left to right.
+    bool Ride_All() {
+        for (int ride = 1; ride <= Play_View::kRides; ++ride) {
+            if (!Ride(ride)) return false;
+        }
+        return true;
     }
 
 private:
