@@ -227,6 +227,16 @@ TEST_F(HairSalonTest, ARollerWaitsInItsSlotForASwipeOfTwentyPointsAndTheHintFind
     h->up(slot1.x, slot1.y + 15);
     EXPECT_TRUE(view->Swipe_Armed);
     EXPECT_EQ(view->Roller_Slot[1]->getTag(), -1);
+    // Under an open popup the same drag rolls nothing up and leaves the swipe armed.
+    PopupOpen = true;
+    h->frames(1);
+    h->down(500, 300);
+    h->move(500, slot1.y + 20);
+    h->up(500, slot1.y + 20);
+    EXPECT_EQ(view->Roller_Slot[1]->getTag(), -1);
+    EXPECT_TRUE(view->Swipe_Armed);
+    PopupOpen = false;
+    h->frames(1);
     h->down(500, 300);
     h->move(500, slot1.y + 20);
     EXPECT_EQ(view->Roller_Slot[1]->getTag(), 1);
