@@ -374,6 +374,14 @@ TEST_F(DressupTest, TheOverlayIsLaidOutFromTheRightAndThePuppyJumpsInOverStars) 
     EXPECT_EQ(names, (std::vector<std::string>{"Dressup_View_Screen", "Dressup_View_Start"}));
     EXPECT_FALSE(view->Rig.Character_Body->isVisible());
     EXPECT_EQ(view->Rig.Character_Shadow->getParent(), view->Puppy_Holder);
+    EXPECT_EQ(view->Rig.Character_Belt, nullptr);
+    EXPECT_EQ(view->Rig.Character_Ear->getPosition(), Vec2(212, 171));
+    // The face is drawn over what the body wears (the top).
+    const std::vector<engine::Node*> onBody = view->Rig.Character_Body->sortedChildren();
+    const auto place = [&](const engine::Node* n) {
+        return std::find(onBody.begin(), onBody.end(), n) - onBody.begin();
+    };
+    EXPECT_GT(place(view->Rig.Character_Face), place(view->Outfit_Holder[1]));
     // Nothing is dressed or chosen yet.
     EXPECT_FALSE(view->Dress_Done);
     for (int c = 1; c <= Dressup_View::kCategories; ++c) {
@@ -391,6 +399,15 @@ TEST_F(DressupTest, TheOverlayIsLaidOutFromTheRightAndThePuppyJumpsInOverStars) 
     EXPECT_EQ(view->Main_Panel->getPosition(), Vec2(320, 80));
     EXPECT_EQ(hint().kind, Hint_Gesture::Kind::TapEffect);
     EXPECT_EQ(hint().points.front(), worldOf(view->Category_Thumb[1]));
+    // The face sways seven degrees each way, four seconds a swing.
+    float left = 0, right = 0;
+    for (int i = 0; i < 16 * 60; ++i) {
+        h->frames(1);
+        left = std::max(left, view->Rig.Character_Face->getRotation());
+        right = std::min(right, view->Rig.Character_Face->getRotation());
+    }
+    EXPECT_NEAR(left, 7, 0.2);
+    EXPECT_NEAR(right, -7, 0.2);
 }
 
 }  // namespace
