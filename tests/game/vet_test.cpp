@@ -174,6 +174,18 @@ TEST_F(VetTest, EachPuppyGetsTheVetsLayoutAndItsAilmentsAndEveryToolWaitsOffStag
         EXPECT_EQ(rig.Character_Ear->getNumberOfRunningActions(), 0);
         EXPECT_EQ(rig.Character_Eyebrow->getNumberOfRunningActions(), 0);
     }
+    // The tail swings to 10 and back to 0; the eyes shut for 0.2 s of every 2 s.
+    float widest = 0, least = 90;
+    int shut = 0;
+    for (int i = 0; i < 240; ++i) {
+        h->frames(1);
+        widest = std::max(widest, view->Rig.Character_Tail->getRotation());
+        least = std::min(least, view->Rig.Character_Tail->getRotation());
+        shut += view->Rig.Character_Eyeblink->isVisible() ? 1 : 0;
+    }
+    EXPECT_NEAR(widest, 10, 0.5);
+    EXPECT_NEAR(least, 0, 0.5);
+    EXPECT_NEAR(shut, 24, 1);
     for (engine::Sprite* tool : {view->Plucker, view->Eye_Drop, view->Ice_Pack, view->Trimmer, view->Gel,
                                  view->Bandage_Roll, view->Toothpaste, view->Mouth_Freshener, view->Injection,
                                  view->Dog_Food, view->Xray_Thumb, view->Brush, view->Tablet[1], view->Hand_Plate}) {
