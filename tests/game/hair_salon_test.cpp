@@ -449,6 +449,25 @@ TEST_F(HairSalonTest, APinLandsAsTheOneTappedWhateverIsPressedInItsFlightAndDone
     EXPECT_EQ(view->Tool_Step, 8);
 }
 
+TEST_F(HairSalonTest, ThePanelShowsTheFirstFourPinsAndScrolledToItsEndTheEleventh) {
+    startDirect();
+    ASSERT_TRUE(playUntil(7));
+    settledHint();
+    const auto onScreen = [&](int k) {
+        const Vec2 at = worldOf(view->Pin_Button[k]);
+        return at.x > 0 && at.x < 640;
+    };
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(onScreen(k)) << k;
+    EXPECT_FALSE(onScreen(11));
+    view->Pin_Scroll->jumpToRight();
+    ASSERT_TRUE(onScreen(11));
+    const Vec2 pin11 = worldOf(view->Pin_Button[11]);
+    h->tap(pin11.x, pin11.y);
+    h->wait(0.35);
+    EXPECT_TRUE(view->Head_Pin->isVisible());
+    EXPECT_EQ(view->Head_Pin->getImageName(), "HS_HairPin_Use_11.png");
+}
+
 TEST_F(HairSalonTest, TheBoneGoesBackOutsideTheMouthAndInsideItTheLevelEndsFiveSecondsLater) {
     startDirect();
     ASSERT_TRUE(playUntil(8));
