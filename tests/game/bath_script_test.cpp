@@ -27,6 +27,8 @@ TEST_F(BathScriptTest, TheKeptScriptPlaysTheBathFromStartUpToItsLevelCompletePop
         EXPECT_TRUE(levelComplete());
         EXPECT_NE(trace.str().find("\"Bath_View_End\""), std::string::npos);
         EXPECT_EQ(trace.str().find("asset-missing"), std::string::npos);
+        // The hand's hints reach the trace, where scripts and outside tools follow them.
+        EXPECT_NE(trace.str().find("\"ev\":\"hint\",\"kind\":"), std::string::npos);
     });
 }
 
