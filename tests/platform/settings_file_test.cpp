@@ -193,10 +193,11 @@ TEST(SettingsFileTest, AWriteThatFailsMidwayKeepsTheOldFile) {
 }
 
 // A child process that saves its settings `flushes` times (forever when negative), each save with a
-// new generation and a check value that must match it, then exits.
+// new generation and a check value that must match it, then exits: with status 1 if a save failed.
 pid_t startSaver(const fs::path& folder, int flushes, int writer) {
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
+    bool allSaved = true;
     {
         engine::EngineConfig config;
         config.dataDir = folder;
@@ -209,11 +210,14 @@ pid_t startSaver(const fs::path& folder, int flushes, int writer) {
             store.setIntegerForKey("Generation", generation);
             store.setIntegerForKey("Check", generation * 7);
             store.setStringForKey("Filler", filler);
-            store.flush();
+            if (!store.flush()) allSaved = false;
         }
     }
-    ::_exit(0);
+    ::_exit(allSaved ? 0 : 1);
 }
+
+// Whether a saver ended by itself with every save made.
+bool savedAll(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
 // Whatever is at the path at any moment is a whole settings file.
 bool wholeSettingsFile(const fs::path& file) {
@@ -226,7 +230,9 @@ bool wholeSettingsFile(const fs::path& file) {
 TEST(SettingsFileTest, TwoProcessesSavingIntoOneFolderNeverLeaveHalfAFile) {
     harness::TempDir dir;
     const fs::path file = dir.path() / KeyValueStore::kFileName;
-    ::waitpid(startSaver(dir.path(), 1, 0), nullptr, 0);
+    int status = 0;
+    ::waitpid(startSaver(dir.path(), 1, 0), &status, 0);
+    ASSERT_TRUE(savedAll(status));
     ASSERT_TRUE(wholeSettingsFile(file));
     const pid_t first = startSaver(dir.path(), 150, 0);
     const pid_t second = startSaver(dir.path(), 150, 1);
@@ -234,8 +240,12 @@ TEST(SettingsFileTest, TwoProcessesSavingIntoOneFolderNeverLeaveHalfAFile) {
     for (int running = 2; running > 0;) {
         ++reads;
         if (!wholeSettingsFile(file)) ++broken;
-        for (pid_t child : {first, second})
-            if (::waitpid(child, nullptr, WNOHANG) == child) --running;
+        for (pid_t child : {first, second}) {
+            if (::waitpid(child, &status, WNOHANG) != child) continue;
+            --running;
+            // Neither process's save is lost to the other's.
+            EXPECT_TRUE(savedAll(status)) << "a save of writer " << (child == first ? 0 : 1) << " failed";
+        }
     }
     EXPECT_EQ(broken, 0) << "of " << reads << " reads";
     EXPECT_TRUE(wholeSettingsFile(file));
