@@ -13,6 +13,14 @@
 
 namespace {
 
+// A path in single quotes, for the shell.
+std::string quoted(const std::filesystem::path& path) {
+    std::string out = "'";
+    out += path.string();
+    out += '\'';
+    return out;
+}
+
 // The player itself, as `scripts/play --screenshot` runs it: no display is needed.
 class ScreenshotTest : public ::testing::Test {
 protected:
@@ -151,17 +159,17 @@ TEST_F(ScreenshotTest, EveryOptionTheHelpListsIsAccepted) {
     const std::map<std::string, std::string> sample = {
         {"--size", "320x568"},
         {"--seed", "7"},
-        {"--data-dir", "'" + (dir.path() / "data").string() + "'"},
+        {"--data-dir", quoted(dir.path() / "data")},
         {"--memory-settings", ""},
-        {"--assets", std::string("'") + PUPPY_ASSETS_DIR + "/catalog'"},
+        {"--assets", quoted(PUPPY_ASSETS_DIR "/catalog")},
         {"--banner-height", "50"},
         {"--ads-ready-after", "1.5"},
         {"--config", "0=3,1,2,4,5,6,7,8,9"},
         {"--privacy-url", "https://example.test/privacy"},
-        {"--screenshot", "'" + (dir.path() / "all.png").string() + "'"},
+        {"--screenshot", quoted(dir.path() / "all.png")},
         {"--at", "1"},
         {"--tap", "320,200@0.5"},
-        {"--input", "'" + (dir.path() / "input.script").string() + "'"},
+        {"--input", quoted(dir.path() / "input.script")},
         {"--verbose", ""},
     };
     const Run help = run("--help");
