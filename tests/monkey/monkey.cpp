@@ -1,6 +1,8 @@
 #include "monkey.h"
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -11,126 +13,170 @@
 #include "engine/director.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/menu.h"
 #include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/ui_button.h"
-#include "engine/ui_widget.h"
+#include "harness/level_player.h"
 #include "headless/runner_java_side.h"
 #include "headless/script_runner.h"
+#include "scenes/play_guide.h"
 #include "services/game_state.h"
 #include "services/hand_indication.h"
 #include "services/java_side_setup.h"
 #include "services/promo_hub.h"
+#include "shell/character_selection.h"
+#include "shell/level_screen.h"
+#include "shell/main_screen.h"
+#include "shell/setting_panel.h"
+#include "touch_targets.h"
 
 namespace {
 
 using engine::Node;
 using engine::Vec2;
 
-// Points a child could touch: the centres of what the running scene shows.
-void Collect_Targets(Node* node, std::vector<Vec2>& out, std::vector<const Hand_Indication*>& hints) {
-    if (!node->isVisible()) return;
-    if (auto* hint = dynamic_cast<const Hand_Indication*>(node)) hints.push_back(hint);
-    const engine::Size size = node->getContentSize();
-    const bool touchable = dynamic_cast<engine::Sprite*>(node) || dynamic_cast<engine::Widget*>(node) ||
-                           dynamic_cast<engine::MenuItemImage*>(node);
-    if (touchable && size.width > 0 && size.height > 0 && size.width < 600 && node->getOpacity() > 0) {
-        Vec2 centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
-        if (centre.x >= 0 && centre.x <= 640 && centre.y >= 0 && centre.y <= 1136) out.push_back(centre);
-    }
-    for (Node* child : node->sortedChildren()) Collect_Targets(child, out, hints);
-}
+Vec2 World_Of(const Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
 
-std::string Num(double v) {
-    std::ostringstream s;
-    s.precision(1);
-    s << std::fixed << v;
-    return s.str();
+template <class T>
+T* Layer_Of(engine::Scene* scene) {
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return dynamic_cast<T*>(scene->getChildren().front().get());
 }
 
 class Monkey {
 public:
-    Monkey(const Monkey_Options& options) : options_(options), rng_(options.seed) {}
+    explicit Monkey(const Monkey_Options& options) : options_(options), rng_(options.seed), watch_(result_.reach) {
+        const int levels = Monkey_Reach::Level_Count();
+        target_ = options.firstLevel >= 1 && options.firstLevel <= levels ? options.firstLevel
+                  : levels > 0 ? static_cast<int>((options.seed + static_cast<std::uint32_t>(levels) - 1) %
+                                                  static_cast<std::uint32_t>(levels)) +
+                                     1
+                               : 0;
+        result_.firstLevel = target_;
+    }
 
     Monkey_Result Run() {
-        Monkey_Result result;
         double played = 0;
-        while (played < options_.simulatedSeconds && result.ok) {
-            ++result.launches;
-            played += Play_Launch(options_.simulatedSeconds - played, result);
+        while (played < options_.simulatedSeconds && result_.ok) {
+            ++result_.launches;
+            played += Play_Launch(options_.simulatedSeconds - played);
         }
-        result.simulated = played;
-        result.scenesSeen = static_cast<int>(scenes_.size());
-        for (const auto& name : scenes_) result.sceneNames += (result.sceneNames.empty() ? "" : ",") + name;
-        return result;
+        result_.simulated = played;
+        return result_;
+    }
+
+    // --- what the level player's fingers go through
+
+    // Runs one script line in the launch's session and keeps it in the launch's script; then reads
+    // what it did. Does nothing once the launch is over.
+    void Execute(const std::string& line) {
+        if (stopped_) return;
+        Keep(line);
+        std::istringstream in(line);
+        headless::ParsedScript parsed = headless::parseScript(in, "monkey", session_->platform() != nullptr);
+        if (!parsed.error.empty()) {
+            Fail("the monkey made a bad script line: " + parsed.error);
+            return;
+        }
+        if (line.rfind("reward ", 0) == 0) watch_.Reward_Sent(line.substr(7));
+        headless::Platform* platform = session_->platform();
+        const std::string scene = Scene_Name();
+        const double before = platform ? platform->engine().now() : 0;
+        for (const auto& c : parsed.commands) session_->execute(c);
+        trace_.str("");
+        platform = session_->platform();
+        if (!platform) return;
+        engine::Engine& engine = platform->engine();
+        Answer_Rewarded_Ads(engine);
+        Note_Level_Start(engine);
+        watch_.After_Command(engine, scene, engine.now() - before);
+        engine.trace().clear();  // a long run would otherwise keep every event
+        if (!engine.assets().missing().empty())
+            Fail("the game asked for an asset the catalog lacks: " + engine.assets().missing().front());
+        if (session_->finished() || engine.now() >= budget_) stopped_ = true;
+    }
+
+    // One frame of guided play, with the answer of a rewarded ad first if it is due.
+    void Guided_Frame() {
+        Reply_Reward_If_Due();
+        Execute("frames 1");
+        if (Now() >= guidedUntil_) guided_ = false;
+    }
+    bool Guiding() const { return guided_ && !stopped_; }
+    engine::Scene* Running_Scene() const {
+        headless::Platform* platform = session_->platform();
+        return platform ? platform->engine().director().getRunningScene() : nullptr;
     }
 
 private:
+    // The level player's fingers and clock: every touch and frame is a command of the run, and once the
+    // guided stretch is over (its time is up, the launch ends) it finds nothing more to play.
+    class Guided_Driver : public harness::Player_Driver {
+    public:
+        explicit Guided_Driver(Monkey& monkey) : m_(monkey) {}
+        void down(Vec2 p) override { Touch("down ", p); }
+        void move(Vec2 p) override { Touch("move ", p); }
+        void up(Vec2 p) override { Touch("up ", p); }
+        void frames(int n) override {
+            for (int i = 0; i < n && m_.Guiding(); ++i) m_.Guided_Frame();
+        }
+        engine::Scene* runningScene() override { return m_.Guiding() ? m_.Running_Scene() : nullptr; }
+
+    private:
+        void Touch(const char* verb, Vec2 p) {
+            if (m_.Guiding()) m_.Execute(verb + Script_Point(p));
+        }
+        Monkey& m_;
+    };
+
     // One launch of the game, as a fresh process: returns the simulated seconds it lasted.
-    double Play_Launch(double budget, Monkey_Result& result) {
+    double Play_Launch(double budget) {
         Reset_Game_State();
         PromoHub::removePromoHubRewardListener();
         script_.clear();
         inBackground_ = false;
         queued_.clear();
-        std::ofstream file;
-        if (!options_.scriptFile.empty()) file.open(options_.scriptFile, std::ios::trunc);
+        probe_ = {};
+        reward_.reset();
+        stopped_ = false;
+        pendingStart_ = false;
+        budget_ = budget;
+        watch_.Launch();
+        if (!options_.scriptFile.empty()) file_.open(options_.scriptFile, std::ios::trunc);
         headless::RunnerHooks hooks;
         hooks.createApplication = [] {
             Platform_Entry(nullptr);
             return App_Launch_Handle();
         };
         Declare_Bridge_Methods(headless::installRunnerJavaSide(hooks, Send_Reward_Callback));
+        // The monkey reads the events back after each command (the Java calls it answers, the scenes
+        // that start); nobody reads the lines.
+        hooks.onStart = [](headless::Platform& platform) {
+            platform.trace().setLineSink(nullptr);
+            platform.trace().setKeep(true);
+        };
         headless::Options base;
         base.assetsDir = PUPPY_ASSETS_DIR "/catalog";
-        std::ostringstream trace, messages;
-        headless::ScriptSession session(base, hooks, trace, messages);
+        std::ostringstream messages;
+        headless::ScriptSession session(base, hooks, trace_, messages);
+        session_ = &session;
 
-        auto run = [&](const std::string& line) {
-            if (!result.ok) return;
-            script_ += line + "\n";
-            if (file.is_open()) {
-                file << line << "\n";
-                file.flush();
-            }
-            std::istringstream in(line);
-            headless::ParsedScript parsed = headless::parseScript(in, "monkey", session.platform() != nullptr);
-            if (!parsed.error.empty()) {
-                Fail(result, "the monkey made a bad script line: " + parsed.error);
-                return;
-            }
-            for (const auto& c : parsed.commands) session.execute(c);
-            trace.str("");
-        };
-
-        run("seed " + std::to_string(rng_()));
+        Execute("seed " + std::to_string(rng_()));
         // Most children get an interstitial quickly, which lets the loading screen go on early.
-        if (Pick(0, 9) < 7) run("answer isLoadinterstitialAd YES");
-        for (int i = 0, n = Pick(0, 3); i < n; ++i) run(Random_Answer());
-        run("start");
+        if (Pick(0, 9) < 7) Execute("answer isLoadinterstitialAd YES");
+        for (int i = 0, n = Pick(0, 3); i < n; ++i) Execute(Random_Answer());
+        Execute("start");
         double popupSince = -1;
         std::string popupScene;
         double standInSince = -1;
-        while (!session.finished()) {
-            headless::Platform* platform = session.platform();
-            engine::Engine& engine = platform->engine();
-            const double now = engine.now();
-            if (now >= budget) break;
-            if (!engine.assets().missing().empty()) {
-                Fail(result, "the game asked for an asset the catalog lacks: " + engine.assets().missing().front());
-                break;
-            }
-            engine::Scene* scene = engine.director().getRunningScene();
-            const std::string sceneName = scene ? scene->layerClassName() : "";
-            scenes_.insert(sceneName);
+        while (!stopped_) {
+            const double now = Now();
+            engine::Scene* scene = Running_Scene();
+            const std::string sceneName = Scene_Name();
             // A level that is not built yet is a dead end: after a look at it, the child starts over.
-            const bool standIn =
-                scene && !scene->getChildren().empty() && scene->getChildren().front()->getName() == "Stand_In";
-            if (!standIn) {
+            if (!Is_Stand_In(scene)) {
                 standInSince = -1;
             } else if (standInSince < 0) {
                 standInSince = now;
+                if (Selected_Level == target_) targetReached_ = true;
             } else if (now - standInSince > 3) {
                 break;
             }
@@ -141,32 +187,170 @@ private:
                     probed_ = false;
                 } else if (now - popupSince > 15 && !probed_ && scene) {
                     // A popup that stays up this long: try every button on screen once, in turn.
-                    Queue_Probe(scene);
+                    probe_.Start();
                     probed_ = true;
-                } else if (now - popupSince > 60 && queued_.empty()) {
-                    Fail(result, "a popup stayed open for a simulated minute in " + sceneName +
-                                     " though every button on screen was tapped");
+                } else if (now - popupSince > 60 && !probe_.Active() && queued_.empty()) {
+                    Fail("a popup stayed open for a simulated minute in " + sceneName +
+                         " though every button on screen was tapped");
                     break;
                 }
             } else {
                 popupSince = -1;
             }
-            run(Next_Command(scene));
-            if (!result.ok) break;
-            engine.trace().clear();  // a long run would otherwise keep every event
+            if (Maybe_Play_Guided(scene)) continue;
+            if (Reply_Reward_If_Due()) continue;
+            Execute(Next_Command(scene));
         }
-        const double lasted = session.platform() ? session.platform()->engine().now() : 0;
-        result.script = script_;
+        const double lasted = Now();
+        result_.script = Script_Text();
+        session_ = nullptr;
+        file_.close();
         return std::max(lasted, 1.0);
     }
 
-    void Fail(Monkey_Result& result, const std::string& why) {
-        result.ok = false;
-        result.failure = why;
+    double Now() const {
+        headless::Platform* platform = session_ ? session_->platform() : nullptr;
+        return platform ? platform->engine().now() : 0;
+    }
+    std::string Scene_Name() const {
+        engine::Scene* scene = Running_Scene();
+        return scene ? scene->layerClassName() : "";
+    }
+
+    void Fail(const std::string& why) {
+        if (!result_.ok) return;
+        result_.ok = false;
+        result_.failure = why;
+        stopped_ = true;
+    }
+
+    // The script so far: written through to the file line by line, kept here with runs of frames
+    // joined into one line.
+    void Keep(const std::string& line) {
+        if (file_.is_open()) {
+            file_ << line << "\n";
+            file_.flush();
+        }
+        constexpr const char* kFrames = "frames ";
+        if (line.rfind(kFrames, 0) == 0 && !script_.empty() && script_.back().rfind(kFrames, 0) == 0) {
+            const int n = std::stoi(script_.back().substr(7)) + std::stoi(line.substr(7));
+            script_.back() = kFrames + std::to_string(n);
+            return;
+        }
+        script_.push_back(line);
+    }
+    std::string Script_Text() const {
+        std::string text;
+        for (const auto& line : script_) text += line + "\n";
+        return text;
     }
 
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
     double Real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng_); }
+
+    // --- the ad SDK as a child meets it: a rewarded ad asked for is mostly watched to its reward a few
+    // seconds later, sometimes fails to load, sometimes never answers.
+    struct Reward_Reply {
+        double due;
+        std::string kind;
+    };
+    void Answer_Rewarded_Ads(engine::Engine& engine) {
+        for (const engine::Json& e : engine.trace().events()) {
+            if (e.value("ev", "") != "java" || e.value("method", "") != "RewardVideoAD") continue;
+            const int roll = Pick(0, 99);
+            if (roll < 70)
+                reward_ = Reward_Reply{engine.now() + Real(1, 6), "earned"};
+            else if (roll < 85)
+                reward_ = Reward_Reply{engine.now() + Real(0.5, 3), "failed"};
+        }
+    }
+    bool Reply_Reward_If_Due() {
+        if (!reward_ || Now() < reward_->due) return false;
+        const std::string kind = reward_->kind;
+        reward_.reset();
+        Execute("reward " + kind);
+        return true;
+    }
+
+    // --- guided play: at a level's start the child often copies the hint hand for a while
+
+    // A scene that replaced the whole stack may be a level's start (a sub-scene is pushed over its level).
+    void Note_Level_Start(engine::Engine& engine) {
+        for (const engine::Json& e : engine.trace().events()) {
+            if (e.value("ev", "") != "scene") continue;
+            const std::string op = e.value("op", "");
+            if (op == "replace" || op == "run") pendingStart_ = engine.director().getSceneCount() == 1;
+        }
+    }
+
+    // Plays the activity that has just started by the hints, through or for a few steps, when the
+    // roll says so. True when it played (or the launch ended meanwhile).
+    bool Maybe_Play_Guided(engine::Scene* scene) {
+        if (!pendingStart_) return false;
+        if (!Is_Activity(scene) || Is_Stand_In(scene)) {
+            pendingStart_ = false;
+            return false;
+        }
+        pendingStart_ = false;
+        const bool heading = Selected_Level == target_ && !targetReached_;
+        if (heading) targetReached_ = true;
+        const double roll = Real(0, 1);
+        int steps = 0;  // 0: wild from the start, -1: to the end
+        if (heading || roll < options_.playThroughShare)
+            steps = -1;
+        else if (roll < options_.playThroughShare + 0.25)
+            steps = Pick(1, 5);
+        // On the way to a level the level screen does not show, this one is only passed through.
+        if (!targetReached_ && !targetShown_) steps = 0;
+        if (steps == 0) return false;
+        guided_ = true;
+        guidedUntil_ = Now() + 480;
+        Guided_Driver driver(*this);
+        harness::Level_Player player(driver);
+        const int level = Selected_Level;
+        if (steps < 0) {
+            if (player.Play_To_The_End() && !stopped_) watch_.Played_Through(level);
+        } else {
+            for (int i = 0; i < steps && player.Play_Step(); ++i) {
+            }
+        }
+        guided_ = false;
+        return true;
+    }
+
+    // --- heading for a level
+
+    // On the level screen: the thumbnail of the level headed for, or of the level from which the
+    // overlay's previous-level control leads to it when the screen does not show it.
+    std::optional<Vec2> Head_For_Level(LevelScreen& screen) {
+        const int levels = static_cast<int>(result_.reach.levels.size());
+        if (levels == 0) return std::nullopt;
+        if (targetReached_) Choose_Next_Target();
+        auto shown = [&](int n) { return n >= 1 && n <= LevelScreen::kLevels && screen.Level_Slot[n] > 0; };
+        targetShown_ = shown(target_);
+        int from = target_;
+        for (int k = 0; k < levels && !shown(from); ++k) from = from % levels + 1;
+        if (!shown(from)) return std::nullopt;
+        return World_Of(screen.Level_Thumb[from]);
+    }
+    // The least visited level next, a stand-in only once every built level has been seen as often.
+    void Choose_Next_Target() {
+        const auto& levels = result_.reach.levels;
+        int best = 0;
+        double bestScore = 0;
+        for (int n = 1; n <= static_cast<int>(levels.size()); ++n) {
+            const auto& l = levels[static_cast<size_t>(n - 1)];
+            const double score = l.visits + (l.standIn ? 3 : 0) + Real(0, 0.5);
+            if (best == 0 || score < bestScore) {
+                best = n;
+                bestScore = score;
+            }
+        }
+        target_ = best;
+        targetReached_ = false;
+    }
+
+    // --- wild play
 
     std::string Random_Answer() {
         switch (Pick(0, 7)) {
@@ -200,30 +384,14 @@ private:
         }
     }
 
-    void Queue_Probe(engine::Scene* scene) {
-        if (inBackground_) {
-            inBackground_ = false;
-            queued_.push_back("foreground");
-        }
-        std::vector<Vec2> targets;
-        std::vector<const Hand_Indication*> hints;
-        Collect_Targets(scene, targets, hints);
-        for (Vec2 t : targets) {
-            queued_.push_back("tap " + Point(t));
-            queued_.push_back("wait 1.0");
-        }
-    }
-
-    static engine::Button* Find_Button(Node* node, const std::string& image) {
-        if (auto* b = dynamic_cast<engine::Button*>(node); b && b->getNormalImage() == image && b->isVisibleOnScreen())
-            return b;
-        for (Node* child : node->sortedChildren()) {
-            if (auto* hit = Find_Button(child, image)) return hit;
-        }
+    // The popup of the scene's overlay that stands now, if any.
+    static Node* Open_Popup(const Setting_Panel* overlay) {
+        if (!overlay || !PopupOpen) return nullptr;
+        if (overlay->LC_Shown == 1) return overlay->LC_Popup;
+        if (overlay->Exit_Open == 1) return overlay->Exit_Popup;
+        if (overlay->Setting_Open == 1) return overlay->Setting_Popup;
         return nullptr;
     }
-
-    std::string Point(Vec2 p) { return Num(p.x) + " " + Num(p.y); }
 
     std::string Next_Command(engine::Scene* scene) {
         if (!queued_.empty()) {
@@ -231,48 +399,79 @@ private:
             queued_.erase(queued_.begin());
             return next;
         }
+        if (probe_.Active()) {
+            const std::string next = probe_.Next(scene, inBackground_);
+            if (next == "foreground") inBackground_ = false;
+            if (!next.empty()) return next;
+        }
         if (inBackground_) {
             if (Pick(0, 1)) return "wait " + Num(Real(0.1, 5.0));
             inBackground_ = false;
             return "foreground";
         }
-        std::vector<Vec2> targets;
-        std::vector<const Hand_Indication*> hints;
-        if (scene) Collect_Targets(scene, targets, hints);
+        const Touch_Targets targets = Collect_Touch_Targets(scene);
+        const std::string sceneName = scene ? scene->layerClassName() : "";
         auto target = [&]() -> Vec2 {
-            if (targets.empty() || Pick(0, 9) == 0)
+            if (targets.points.empty() || Pick(0, 9) == 0)
                 return {static_cast<float>(Real(-20, 660)), static_cast<float>(Real(-20, 1156))};
-            return targets[static_cast<size_t>(Pick(0, static_cast<int>(targets.size()) - 1))];
+            // Half the time something of this scene not touched before: every button gets its turn (a
+            // locked item, a page, a mini-game's entry), not only the many that fill the screen.
+            std::vector<size_t> fresh;
+            for (size_t i = 0; i < targets.points.size(); ++i) {
+                if (!touched_.count(sceneName + "/" + targets.images[i])) fresh.push_back(i);
+            }
+            const size_t i = !fresh.empty() && Pick(0, 1)
+                                 ? fresh[static_cast<size_t>(Pick(0, static_cast<int>(fresh.size()) - 1))]
+                                 : static_cast<size_t>(Pick(0, static_cast<int>(targets.points.size()) - 1));
+            touched_.insert(sceneName + "/" + targets.images[i]);
+            return targets.points[i];
         };
         const int roll = Pick(0, 99);
-        // On the level screen the built levels are the interesting ones.
-        if (scene && scene->layerClassName() == "LevelScreen" && Pick(0, 1)) {
-            if (auto* bath = Find_Button(scene, "LS_Thumb_1.png"))
-                return "tap " + Point(bath->getParent()->convertToWorldSpace(bath->getPosition()));
+        if (auto* screen = Layer_Of<LevelScreen>(scene); screen && Pick(0, 9) < 6) {
+            if (std::optional<Vec2> thumb = Head_For_Level(*screen)) return "tap " + Script_Point(*thumb);
         }
+        const Setting_Panel* overlay = Find_Overlay(scene);
+        // The title and the puppy selection are on the way to the levels.
+        if (auto* title = Layer_Of<MainScreen>(scene); title && !PopupOpen && Pick(0, 1))
+            return "tap " + Script_Point(World_Of(title->Play_Btn));
+        if (auto* puppies = Layer_Of<Character_Selection>(scene); puppies && Pick(0, 1))
+            return "tap " + Script_Point(World_Of(puppies->Puppy_Pick[Pick(0, 3)]));
+        // A popup mostly gets one of its own buttons.
+        if (Node* popup = Open_Popup(overlay); popup && Pick(0, 1)) {
+            const Touch_Targets buttons = Collect_Touch_Targets(popup);
+            if (!buttons.points.empty())
+                return "tap " +
+                       Script_Point(
+                           buttons.points[static_cast<size_t>(Pick(0, static_cast<int>(buttons.points.size()) - 1))]);
+        }
+        // On the way to a level the level screen does not show, the previous-level control leads on.
+        if (overlay && !targetShown_ && !targetReached_ && Selected_Level != target_ && !PopupOpen &&
+            overlay->Previous_Btn->isVisibleOnScreen() && Pick(0, 9) < 3)
+            return "tap " + Script_Point(World_Of(overlay->Previous_Btn));
         if (roll < 20) {
             // Follow the hint hand the way a child copies it.
-            for (const Hand_Indication* hint : hints) {
+            for (const Hand_Indication* hint : targets.hints) {
                 Hint_Gesture g = hint->Shown_Gesture();
                 if (g.points.size() >= 2) {
                     Vec2 a = hint->convertToWorldSpace(g.points.front());
                     Vec2 b = hint->convertToWorldSpace(g.points[1]);
-                    return "drag " + Point(a) + " " + Point(b) + " " + Num(Real(0.3, 1.2));
+                    return "drag " + Script_Point(a) + " " + Script_Point(b) + " " + Num(Real(0.3, 1.2));
                 }
-                if (g.points.size() == 1) return "tap " + Point(hint->convertToWorldSpace(g.points.front()));
+                if (g.points.size() == 1) return "tap " + Script_Point(hint->convertToWorldSpace(g.points.front()));
             }
         }
-        if (roll < 55) return "tap " + Point(target());
-        if (roll < 70) return "drag " + Point(target()) + " " + Point(target()) + " " + Num(Real(0.1, 1.5));
+        if (roll < 55) return "tap " + Script_Point(target());
+        if (roll < 70)
+            return "drag " + Script_Point(target()) + " " + Script_Point(target()) + " " + Num(Real(0.1, 1.5));
         if (roll < 74) {
             // A long press: the finger rests, maybe wanders a little, and lifts.
             const Vec2 at = target();
             queued_.push_back("wait " + Num(Real(0.3, 2.5)));
             if (Pick(0, 1))
-                queued_.push_back(
-                    "move " + Point(at + Vec2{static_cast<float>(Real(-30, 30)), static_cast<float>(Real(-30, 30))}));
-            queued_.push_back("up " + Point(at));
-            return "down " + Point(at);
+                queued_.push_back("move " + Script_Point(at + Vec2{static_cast<float>(Real(-30, 30)),
+                                                                   static_cast<float>(Real(-30, 30))}));
+            queued_.push_back("up " + Script_Point(at));
+            return "down " + Script_Point(at);
         }
         if (roll < 80) return "key back";
         if (roll < 81) return "key " + std::to_string(Pick(0, 300));
@@ -288,13 +487,39 @@ private:
         return "wait " + Num(Real(0.1, 3.0));
     }
 
+    static std::string Num(double v) {
+        std::ostringstream s;
+        s.precision(1);
+        s << std::fixed << v;
+        return s.str();
+    }
+
     Monkey_Options options_;
     std::mt19937 rng_;
-    std::string script_;
-    std::set<std::string> scenes_;
-    std::vector<std::string> queued_;  // the rest of a gesture already begun, or a probe
+    Monkey_Result result_;
+    Reach_Watch watch_;
+
+    // --- the launch being played
+    headless::ScriptSession* session_ = nullptr;
+    std::ostringstream trace_;
+    std::ofstream file_;
+    std::vector<std::string> script_;
+    double budget_ = 0;
+    bool stopped_ = false;
+    std::vector<std::string> queued_;  // the rest of a gesture already begun
+    std::set<std::string> touched_;    // scene and image of every target aimed at in this run
+    Button_Probe probe_;
     bool probed_ = false;
     bool inBackground_ = false;
+    std::optional<Reward_Reply> reward_;
+    bool pendingStart_ = false;  // a level's scene has just started and not yet been looked at
+    bool guided_ = false;
+    double guidedUntil_ = 0;
+
+    // --- the level headed for
+    int target_ = 0;
+    bool targetReached_ = false;
+    bool targetShown_ = true;  // whether the level screen showed it last time
 };
 
 }  // namespace

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     }
     int failures = 0;
     double total = 0;
+    Monkey_Reach all;
     for (unsigned long long next = first; next <= last; ++next) {
         const auto seed = static_cast<unsigned>(next);
         Monkey_Options options;
@@ -50,9 +51,10 @@ int main(int argc, char** argv) {
                              ("puppy-monkey-" + std::to_string(getpid()) + "-" + std::to_string(seed) + ".script");
         Monkey_Result r = Run_Monkey(options);
         total += r.simulated;
+        all.Add(r.reach);
         std::cout << "seed " << seed << ": " << (r.ok ? "ok" : "FAILED: " + r.failure) << ", " << r.simulated / 60
-                  << " simulated minutes, " << r.launches << " launches, " << r.scenesSeen << " scenes ("
-                  << r.sceneNames << ")\n";
+                  << " simulated minutes, " << r.launches << " launches, " << r.reach.scenes.size()
+                  << " scenes, headed first for level " << r.firstLevel << std::endl;
         if (!r.ok) {
             ++failures;
             std::cout << "script kept in " << options.scriptFile << "\n";
@@ -60,6 +62,6 @@ int main(int argc, char** argv) {
             std::filesystem::remove(options.scriptFile);
         }
     }
-    std::cout << total / 3600 << " simulated hours, " << failures << " failed seeds\n";
+    std::cout << all.Report() << total / 3600 << " simulated hours, " << failures << " failed seeds\n";
     return failures == 0 ? 0 : 1;
 }

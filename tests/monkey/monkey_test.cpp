@@ -39,7 +39,10 @@ TEST_P(MonkeyTest, PlaysWithoutFaults) {
     EXPECT_GE(r.simulated, options.simulatedSeconds - 1);
     RecordProperty("simulated_seconds", static_cast<int>(r.simulated));
     RecordProperty("launches", r.launches);
-    RecordProperty("scenes", r.scenesSeen);
+    RecordProperty("scenes", static_cast<int>(r.reach.scenes.size()));
+    std::cout << "monkey seed " << seed << ", headed first for level " << r.firstLevel << ", " << r.launches
+              << " launches:\n"
+              << r.reach.Report();
     if (r.ok) std::filesystem::remove(options.scriptFile);
 }
 
