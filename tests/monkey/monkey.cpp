@@ -17,6 +17,8 @@
 #include "harness/level_player.h"
 #include "headless/runner_java_side.h"
 #include "headless/script_runner.h"
+#include "scenes/care/dressup_view.h"
+#include "scenes/play/color_page_selection.h"
 #include "scenes/play_guide.h"
 #include "services/game_state.h"
 #include "services/hand_indication.h"
@@ -199,6 +201,11 @@ private:
             }
             if (Maybe_Play_Guided(scene)) continue;
             if (Reply_Reward_If_Due()) continue;
+            // A rewarded ad that shows covers the game until it answers.
+            if (reward_ && !inBackground_) {
+                Execute("wait " + Num(std::max(0.1, reward_->due - Now())));
+                continue;
+            }
             Execute(Next_Command(scene));
         }
         const double lasted = Now();
@@ -294,9 +301,12 @@ private:
         pendingStart_ = false;
         const bool heading = Selected_Level == target_ && !targetReached_;
         if (heading) targetReached_ = true;
+        // A child who has just finished a level and pressed Next or Replay mostly plays on.
+        const bool playingOn = playingOn_;
+        playingOn_ = false;
         const double roll = Real(0, 1);
         int steps = 0;  // 0: wild from the start, -1: to the end
-        if (heading || roll < options_.playThroughShare)
+        if (heading || roll < options_.playThroughShare || (playingOn && roll < 0.7))
             steps = -1;
         else if (roll < options_.playThroughShare + 0.25)
             steps = Pick(1, 5);
@@ -309,13 +319,37 @@ private:
         harness::Level_Player player(driver);
         const int level = Selected_Level;
         if (steps < 0) {
-            if (player.Play_To_The_End() && !stopped_) watch_.Played_Through(level);
+            if (player.Play_To_The_End() && !stopped_) {
+                watch_.Played_Through(level);
+                Press_Level_Complete_Button();
+            }
         } else {
             for (int i = 0; i < steps && player.Play_Step(); ++i) {
             }
         }
         guided_ = false;
         return true;
+    }
+
+    // The level-complete popup of a level played through: once its buttons have popped in, Next or
+    // Replay, sometimes Level, or nothing (the child goes wild on the popup).
+    void Press_Level_Complete_Button() {
+        engine::Scene* scene = Running_Scene();
+        const Setting_Panel* overlay = Find_Overlay(scene);
+        if (!overlay || !overlay->LC_Shown) return;
+        const int roll = Pick(0, 99);
+        if (roll >= 93) return;
+        Node* button = roll < 40 ? overlay->LC_Next : roll < 85 ? overlay->LC_Replay : overlay->LC_Level;
+        // The popup grows in and its buttons pop in one after the other: the point is read once all
+        // stand still, where the frame has drawn them.
+        for (int i = 0; i < 40 && !stopped_ && Running_Scene() == scene &&
+                        (overlay->LC_Popup->getNumberOfRunningActions() > 0 ||
+                         button->getNumberOfRunningActions() > 0 || button->getScale() == 0);
+             ++i)
+            Execute("wait 0.1");
+        if (stopped_ || Running_Scene() != scene) return;
+        Execute("tap " + Script_Point(World_Of(button)));
+        playingOn_ = button != overlay->LC_Level;
     }
 
     // --- heading for a level
@@ -351,6 +385,34 @@ private:
     }
 
     // --- wild play
+
+    // A locked dress-up item or colouring page on screen (or a category, which brings the items), if
+    // any, at random.
+    std::optional<Vec2> Locked_Item(engine::Scene* scene) {
+        std::vector<Vec2> locked;
+        auto add = [&](const engine::Sprite* s) {
+            if (!s || !s->isVisibleOnScreen()) return;
+            const Vec2 at = World_Of(s);
+            if (at.x >= 0 && at.x <= 640 && at.y >= 0 && at.y <= 1136) locked.push_back(at);
+        };
+        if (auto* dressup = Layer_Of<Dressup_View>(scene); dressup && dressup->Side_Category >= 1) {
+            for (int i = 1; i <= Dressup_View::kItems; ++i) {
+                if (dressup->Item_Thumb[i] && dressup->Item_Thumb[i]->getColor() == Dressup_View::kLockedTint)
+                    add(dressup->Item_Thumb[i]);
+            }
+        }
+        if (auto* pages = Layer_Of<ColorPage_Selection>(scene)) {
+            for (int i = 1; i <= ColorPage_Selection::kPages; ++i) {
+                if (pages->Page_Thumb[i] && pages->Page_Thumb[i]->getTag() == -1) add(pages->Page_Thumb[i]);
+            }
+        }
+        if (auto* dressup = Layer_Of<Dressup_View>(scene); dressup && dressup->Side_Category < 1) {
+            // The items come with a category.
+            for (int i = 1; i <= Dressup_View::kCategories; ++i) add(dressup->Category_Thumb[i]);
+        }
+        if (locked.empty()) return std::nullopt;
+        return locked[static_cast<size_t>(Pick(0, static_cast<int>(locked.size()) - 1))];
+    }
 
     std::string Random_Answer() {
         switch (Pick(0, 7)) {
@@ -431,6 +493,9 @@ private:
             if (std::optional<Vec2> thumb = Head_For_Level(*screen)) return "tap " + Script_Point(*thumb);
         }
         const Setting_Panel* overlay = Find_Overlay(scene);
+        // What is locked behind a rewarded ad draws a child's finger.
+        if (std::optional<Vec2> locked = Locked_Item(scene); locked && !PopupOpen && Pick(0, 9) < 4)
+            return "tap " + Script_Point(*locked);
         // The title and the puppy selection are on the way to the levels.
         if (auto* title = Layer_Of<MainScreen>(scene); title && !PopupOpen && Pick(0, 1))
             return "tap " + Script_Point(World_Of(title->Play_Btn));
@@ -515,6 +580,7 @@ private:
     bool pendingStart_ = false;  // a level's scene has just started and not yet been looked at
     bool guided_ = false;
     double guidedUntil_ = 0;
+    bool playingOn_ = false;  // Next or Replay was pressed after a level played through
 
     // --- the level headed for
     int target_ = 0;

@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
             std::filesystem::remove(options.scriptFile);
         }
     }
-    std::cout << all.Report() << total / 3600 << " simulated hours, " << failures << " failed seeds\n";
+    std::cout << all.Report();
+    for (const auto& what : all.Unreached()) std::cout << "not reached: " << what << "\n";
+    std::cout << total / 3600 << " simulated hours, " << failures << " failed seeds\n";
     return failures == 0 ? 0 : 1;
 }

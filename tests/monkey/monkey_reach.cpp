@@ -48,11 +48,31 @@ struct Trace_Mark {
     const char* value;
 };
 const Trace_Mark kTraceMarks[] = {
-    {"settings Music", "setting", "key", "MusicOn"},
-    {"settings Sound", "setting", "key", "SoundOn"},
-    {"rating call", "java", "method", "Review_Popup"},
-    {"interstitial", "java", "method", "interstitialAd"},
+    {"settings Music", "setting", "key", "MusicOn"},    {"settings Sound", "setting", "key", "SoundOn"},
+    {"rating call", "java", "method", "Review_Popup"},  {"interstitial", "java", "method", "interstitialAd"},
     {"rewarded ad", "java", "method", "RewardVideoAD"},
+};
+
+// The scenes the game starts on its way to the levels.
+const char* const kShellScenes[] = {"Loading_Screen", "MainScreen", "Character_Selection", "LevelScreen"};
+
+// The scenes each scene opens (pushes over itself, or is replaced by on the way): a level's
+// sub-scenes and mini-games, and each step of a chain of them. A scene is expected once the one
+// that opens it has run built; a level's own scene comes from the level table.
+struct Opens {
+    const char* scene;
+    std::vector<const char*> opened;
+};
+const Opens kOpens[] = {
+    {"HairSalon", {"Zoom_HairSalon"}},
+    {"Massage_View", {"MassageOilMaking1_View", "MassageOilMaking2_View"}},
+    {"MassageOilMaking1_View", {"MassageOilMaking1_View1"}},
+    {"MassageOilMaking2_View", {"MassageOilMaking2_View1"}},
+    {"MassageOilMaking2_View1", {"MassageOilMaking2_View2"}},
+    {"PuppyEating_View", {"Juice_Making_View", "Eggcusted_View"}},
+    {"Juice_Making_View", {"Juice_Making1_View"}},
+    {"ToyRoom_View", {"Drag_and_Match", "Piano_View", "Popit_View"}},
+    {"ColorPage_Selection", {"Color_View"}},
 };
 
 constexpr const char* kRewardEarned = "reward earned in a scene";
@@ -123,6 +143,7 @@ void Monkey_Reach::Add(const Monkey_Reach& other) {
         mine.standIn = mine.standIn || theirs.standIn;
     }
     for (const auto& [name, count] : other.marks) marks[name] += count;
+    standIns.insert(other.standIns.begin(), other.standIns.end());
     seconds += other.seconds;
 }
 
@@ -133,7 +154,8 @@ std::string Monkey_Reach::Report() const {
     std::stable_sort(byTime.begin(), byTime.end(),
                      [](const auto& a, const auto& b) { return a.second.seconds > b.second.seconds; });
     for (const auto& [name, time] : byTime)
-        out << "  " << name << " " << Percent(time.seconds, seconds) << ", " << time.visits << "\n";
+        out << "  " << name << " " << Percent(time.seconds, seconds) << ", " << time.visits
+            << (standIns.count(name) ? " (a stand-in)" : "") << "\n";
     out << "levels (visits, played through, share of simulated time, scenes):\n";
     for (size_t i = 0; i < levels.size(); ++i) {
         const Level& l = levels[i];
@@ -147,6 +169,24 @@ std::string Monkey_Reach::Report() const {
     out << "popups, buttons and Java calls (times reached):\n";
     for (const auto& name : Mark_Names()) out << "  " << name << ": " << Mark(name) << "\n";
     return out.str();
+}
+
+std::vector<std::string> Monkey_Reach::Unreached() const {
+    std::vector<std::string> missing;
+    auto ran = [&](const std::string& name) { return scenes.count(name) > 0; };
+    for (const char* name : kShellScenes) {
+        if (!ran(name)) missing.push_back(std::string("the scene ") + name);
+    }
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i].visits == 0) missing.push_back("level " + std::to_string(i + 1));
+    }
+    for (const Opens& o : kOpens) {
+        if (!ran(o.scene) || standIns.count(o.scene)) continue;
+        for (const char* name : o.opened) {
+            if (!ran(name)) missing.push_back(std::string("the scene ") + name + ", which " + o.scene + " opens");
+        }
+    }
+    return missing;
 }
 
 Reach_Watch::Reach_Watch(Monkey_Reach& reach) : reach_(reach) {
@@ -198,6 +238,7 @@ void Reach_Watch::Scene_Now(engine::Scene* scene, const std::string& name) {
     Monkey_Reach::Level& l = reach_.levels[static_cast<size_t>(level - 1)];
     if (std::find(l.scenes.begin(), l.scenes.end(), name) == l.scenes.end()) l.scenes.push_back(name);
     l.standIn = l.standIn || Is_Stand_In(scene);
+    if (Is_Stand_In(scene)) reach_.standIns.insert(name);
     // A visit starts as the level is entered from elsewhere, or as its own scene starts again (a
     // replay); a sub-scene over it, or a scene of the level replacing another, is the same visit.
     const bool entered = level_ != level;

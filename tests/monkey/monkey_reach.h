@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ struct Monkey_Reach {
     };
 
     std::map<std::string, Scene_Time> scenes;
-    std::vector<Level> levels;  // by level number - 1, as many as the level table holds
+    std::set<std::string> standIns;  // scenes that ran as a stand-in, not built yet
+    std::vector<Level> levels;       // by level number - 1, as many as the level table holds
     std::map<std::string, int> marks;
     double seconds = 0;
 
@@ -37,9 +39,15 @@ struct Monkey_Reach {
 
     void Add(const Monkey_Reach& other);
     int Mark(const std::string& name) const;
-    bool Level_Reached(int level) const { return level >= 1 && level <= static_cast<int>(levels.size()) && levels[level - 1].visits > 0; }
+    bool Level_Reached(int level) const {
+        return level >= 1 && level <= static_cast<int>(levels.size()) && levels[level - 1].visits > 0;
+    }
     // Lines of text for a person: scenes with their share of the time, levels, marks.
     std::string Report() const;
+    // What a run should have reached and did not: each level of the level table, the shell's scenes,
+    // and every scene that a scene which ran built opens (a stand-in opens nothing). Empty when all
+    // was reached.
+    std::vector<std::string> Unreached() const;
 };
 
 // Watches a run command by command and tallies what it reached.
