@@ -15,10 +15,12 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "harness/level_player.h"
+#include "harness/playground_child.h"
 #include "headless/runner_java_side.h"
 #include "headless/script_runner.h"
 #include "scenes/care/dressup_view.h"
 #include "scenes/play/color_page_selection.h"
+#include "scenes/play/play_view.h"
 #include "scenes/play_guide.h"
 #include "services/game_state.h"
 #include "services/hand_indication.h"
@@ -318,7 +320,13 @@ private:
         Guided_Driver driver(*this);
         harness::Level_Player player(driver);
         const int level = Selected_Level;
-        if (steps < 0) {
+        if (Layer_Of<Play_View>(scene)) {
+            // The playground has no end to play to: a few of its rides, taken the way the hint shows.
+            Playground_Child child(player);
+            for (int i = 0, rides = Pick(1, Play_View::kRides); i < rides && Guiding(); ++i) {
+                if (!child.Ride(Pick(1, Play_View::kRides))) break;
+            }
+        } else if (steps < 0) {
             if (player.Play_To_The_End() && !stopped_) {
                 watch_.Played_Through(level);
                 Press_Level_Complete_Button();

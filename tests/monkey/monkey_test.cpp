@@ -79,7 +79,7 @@ TEST(MonkeyReachTest, ReachesEverySceneAndPopup) {
         Monkey_Options options;
         options.seed = 1000 + static_cast<std::uint32_t>(level);
         options.firstLevel = level;
-        options.simulatedSeconds = 8 * 60;
+        options.simulatedSeconds = 10 * 60;
         Monkey_Result r = Run_Monkey(options);
         EXPECT_TRUE(r.ok) << "seed " << options.seed << " (first level " << level << "): " << r.failure
                           << "\nreplay with scripts/headless, script:\n"
