@@ -11,6 +11,7 @@
 #include "scenes/play/color_page_selection.h"
 #include "scenes/play/home_making.h"
 #include "scenes/play/play_view.h"
+#include "scenes/play/toy_room_view.h"
 #include "services/game_state.h"
 #include "shell/level_screen.h"
 #include "shell/stand_in_scenes.h"
@@ -34,7 +35,7 @@ const Level_Entry kLevels[] = {
     {Dressup_View::createScene, Transition::fadeTiledDown(1)},
     {PuppyEating_View::createScene, Transition::fadeTiledTopRight(1)},
     {HomeMaking::createScene, Transition::fadeTiledBottomLeft(1)},
-    {stand_in::ToyRoom_View, Transition::fadeTiledBottomLeft(1)},
+    {ToyRoom_View::createScene, Transition::fadeTiledBottomLeft(1)},
     {Play_View::createScene, Transition::fadeTiledDown(1)},
     {ColorPage_Selection::createScene, Transition::fadeTiledBottomLeft(1)},
 };

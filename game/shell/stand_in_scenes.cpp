@@ -34,6 +34,5 @@ engine::Scene* make(const char* className) {
 }  // namespace
 
 engine::Scene* Massage_View() { return make("Massage_View"); }
-engine::Scene* ToyRoom_View() { return make("ToyRoom_View"); }
 
 }  // namespace stand_in

@@ -9,6 +9,5 @@
 namespace stand_in {
 
 engine::Scene* Massage_View();
-engine::Scene* ToyRoom_View();
 
 }  // namespace stand_in
