@@ -29,9 +29,9 @@ TEST_F(ToyRoomTest, PlayedFromTheLevelScreenThroughAllSixToysToTheLevelCompleteP
     EXPECT_TRUE(h->missingAssets().empty());
     for (const char* scene : {"Popit_View", "Drag_and_Match", "Piano_View"}) {
         const auto pushes = h->events("scene", mark);
-        EXPECT_TRUE(std::any_of(pushes.begin(), pushes.end(),
-                                [&](const engine::Json& e) { return e["op"] == "push" && e["name"] == scene; }))
-            << scene;
+        EXPECT_TRUE(std::any_of(pushes.begin(), pushes.end(), [&](const engine::Json& e) {
+            return e["op"] == "push" && e["name"] == scene;
+        })) << scene;
     }
 }
 

@@ -23,7 +23,7 @@ using engine::Vec2;
 // Levels whose scene is still a stand-in on this branch. A launch passes over such a level (after
 // checking that it is one) by going back to the level screen; a level leaves this list the day its
 // scene lands, and the test then plays it like every other.
-const std::set<int> kLevelsStillStandIns = {4, 8};
+const std::set<int> kLevelsStillStandIns = {4};
 
 // The class of each level's scene, as the trace names it; 0 is the level screen.
 const char* const kLevelScene[] = {"LevelScreen",  "Bath_View",    "Doctor_View",        "HairSalon",
