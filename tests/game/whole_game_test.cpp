@@ -7,6 +7,7 @@
 #include "app/replace_level.h"
 #include "engine/director.h"
 #include "harness/level_player.h"
+#include "harness/playground_child.h"
 #include "java_side_fixture.h"
 #include "scenes/play/color_page_selection.h"
 #include "scenes/play/color_view.h"
@@ -165,6 +166,9 @@ protected:
             } else if (level == kPlayground) {
                 // The playground takes no touch, the overlay's included, until its puppy has walked in.
                 ASSERT_TRUE(player->Wait_For([&] { return !player->Guide()->Guide_Settling(); }, 15));
+                // A ride, and out.
+                Playground_Child child(*player);
+                ASSERT_TRUE(child.Ride(1));
                 leaveThroughTheOverlay();
                 onTheLevelScreen = true;
             } else {
