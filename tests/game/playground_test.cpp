@@ -161,6 +161,9 @@ TEST_F(PlaygroundTest, TheIntroScrollsTheWorldInWalksThePuppyHomeAndOnlyThenLets
     holdPuppyAt({320, 700});
     lift({320, 700});
     EXPECT_EQ(puppy(), Play_View::kHome);
+    child->Drag_World(-100, 0.2);
+    EXPECT_GT(child->Percent(), 1);
+    EXPECT_EQ(hint().kind, Hint_Gesture::Kind::OneWayMove);
     EXPECT_EQ(view->Intro_Flag->getTag(), -1);
     ASSERT_TRUE(child->Settle());
     EXPECT_NEAR(now() - start, 8.2, 0.05);
