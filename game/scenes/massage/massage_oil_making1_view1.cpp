@@ -10,7 +10,7 @@ using namespace engine;
 
 Scene* MassageOilMaking1_View1::createScene() { return Create_Scene<MassageOilMaking1_View1>(); }
 
-MassageOilMaking1_View1::MassageOilMaking1_View1() : Kitchen_View(true) { Frame.enterEffectDelay = 0.5f; }
+MassageOilMaking1_View1::MassageOilMaking1_View1() : Pan_Pour_View() { Frame.enterEffectDelay = 0.5f; }
 
 bool MassageOilMaking1_View1::init() {
     if (!Begin_Frame(1, false, MOMV11_Hand, MOMV11_STN)) return false;

@@ -2,7 +2,7 @@
 
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "scenes/kitchen/kitchen_view.h"
+#include "scenes/massage/pan_pour_view.h"
 
 // The first massage oil, poured: the cooking scene gives way to it. The pan with the red mixture
 // slides in from the left and a big bowl from the right; the child takes the pan itself over the
@@ -11,7 +11,7 @@
 //
 // massage_oil_making1_view1.cpp builds the table; massage_oil_making1_view1_steps.cpp holds the
 // one step.
-class MassageOilMaking1_View1 : public Kitchen_View {
+class MassageOilMaking1_View1 : public Pan_Pour_View {
 public:
     static engine::Scene* createScene();
     const char* typeName() const override { return "MassageOilMaking1_View1"; }
@@ -33,11 +33,6 @@ protected:
 
     // The step
     void Build_Steps();
-    Step Pour_Step();
-    void Pan_Action();
-    void Pour_Start();
-    void Pour_Stop();
-    void Pour_End();
     void Steps_Done() override;
     void Finish_Sub_Scene() override;
 

@@ -11,7 +11,7 @@ using namespace engine;
 
 Scene* MassageOilMaking2_View2::createScene() { return Create_Scene<MassageOilMaking2_View2>(); }
 
-MassageOilMaking2_View2::MassageOilMaking2_View2() : Kitchen_View(true) {}
+MassageOilMaking2_View2::MassageOilMaking2_View2() = default;
 
 bool MassageOilMaking2_View2::init() {
     if (!Begin_Frame(1, false, MOMV22_Hand, MOMV22_STN)) return false;

@@ -3,7 +3,7 @@
 #include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "scenes/kitchen/kitchen_view.h"
+#include "scenes/massage/pan_pour_view.h"
 
 // The second massage oil, strained: the stove gives way to it. The child lays the net over the big
 // bowl, takes the pan of cooked green oil over it and pours it through the net, adds castor oil and
@@ -12,7 +12,7 @@
 //
 // massage_oil_making2_view2.cpp builds the table; massage_oil_making2_view2_steps.cpp holds the steps
 // in the order the child plays them.
-class MassageOilMaking2_View2 : public Kitchen_View {
+class MassageOilMaking2_View2 : public Pan_Pour_View {
 public:
     static engine::Scene* createScene();
     const char* typeName() const override { return "MassageOilMaking2_View2"; }
@@ -49,7 +49,6 @@ protected:
     Step Net_Step();
     void Net_Action();
     Step Pan_Step();
-    void Pan_Action();
     Step Castor_Oil_Step();
     void CusterdOil_Action();
     Step Tablet_Step();

@@ -1,11 +1,9 @@
 // The straining's steps, in the order the child plays them: the net onto the big bowl, the pan poured
 // through it, the castor oil, the green tablet.
 #include "engine/actions.h"
-#include "engine/audio_engine.h"
 #include "scenes/kitchen/kitchen_kit.h"
 #include "scenes/massage/massage_oil_making2_view2.h"
 #include "services/effects.h"
-#include "shell/setting_panel.h"
 
 using namespace engine;
 
@@ -17,7 +15,6 @@ const Rect kNetOpening{225, 487, 50, 50};
 constexpr Vec2 kBowlHint{324, 548};
 constexpr Vec2 kBowlTap{324, 547};
 constexpr Vec2 kBowlPraise{329, 544};
-constexpr Vec2 kPanRest{115, 626};
 
 // The square of `size` whose lower-left corner is the centre of the node's box, `shift` further on.
 Rect Square_From_Centre(const Node* node, float size, Vec2 shift = {0, 0}) {
@@ -71,78 +68,24 @@ void MassageOilMaking2_View2::Net_Action() {
 // net.
 
 Activity_Frame::Step MassageOilMaking2_View2::Pan_Step() {
-    return {
-        .enter =
-            [this] {
-                Pan_Back->runAction(Sequence::create(CallFunc::create([] { Play_Sound("Tool_Exit.mp3"); }),
-                                                     Show::create(),
-                                                     EaseBackOut::create(MoveBy::create(0.8f, {1000, 0}))));
-                After(1.1f, &MassageOilMaking2_View2::Tool_Indication);
-            },
-        .pick_hint =
-            [this] {
-                Hint_Drag({144, 656}, kBowlHint);
-            },
-        .drop_hint = [this] { Hint_Tap(kBowlTap); },
-        // The pan itself is taken up, its anchor under the finger, and drawn under its stream.
-        .began =
-            [this] {
-                if (!Pan_Back->getBoundingBox().containsPoint(Touch_Point) ||
-                    Pan_Back->getNumberOfRunningActions() > 0 || Pan_Back->getTag() != -1)
-                    return;
-                Cancel(&MassageOilMaking2_View2::Tool_Indication);
-                Hide_Hints();
-                Play_Sound("Tap_Button.mp3");
-                Tool_Busy = true;
-                Pan_Back->setPosition(Touch_Point);
-                Pan_Back->setLocalZOrder(2);
-                Pan_Flow->setLocalZOrder(3);
-                Tap_Indication();
-                if (Setting_Panel* overlay = Overlay()) overlay->Hide_All_Btn();
-            },
-        .follow =
-            [this](Vec2 touch) {
-                Active_Tool->setPosition(touch);
-                Pan_Back->setPosition(touch);
-            },
-        .moved = [this] { Pan_Action(); },
-        // Let go before it poured, or once it has: back to its place, under the bowl again.
-        .released =
-            [this] {
-                Play_Sound("Tool_Exit.mp3");
-                Pan_Back->runAction(Sequence::create(MoveTo::create(0.5f, kPanRest),
-                                                     CallFunc::create([this] { Pan_Back->setLocalZOrder(1); })));
-            },
-        // The pan's middle lies well right of and above the finger: the finger goes where that middle
-        // comes over the opening.
-        .aim =
-            [this] {
-                const Rect box = Pan_Back->getBoundingBox();
-                const Vec2 offset = Vec2{box.midX(), box.midY()} - Touch_Point;
-                return std::optional<Vec2>{
-                    convertToWorldSpace(Vec2{kBowlOpening.midX(), kBowlOpening.midY()} - offset)};
-            },
+    Step pour = Pan_Pour_Step({.pan = Pan_Back,
+                               .panMixture = Pan_Mixture,
+                               .bowlMixture = Bowl_Green_Mixture,
+                               .flow = Pan_Flow,
+                               .opening = kBowlOpening,
+                               .rest = {115, 626},
+                               .tipped = {147, 810},
+                               .hintFrom = {144, 656},
+                               .hintTo = kBowlHint,
+                               .tap = kBowlTap,
+                               .praise = kBowlPraise,
+                               .putSound = true});
+    pour.enter = [this] {
+        Pan_Back->runAction(Sequence::create(CallFunc::create([] { Play_Sound("Tool_Exit.mp3"); }), Show::create(),
+                                             EaseBackOut::create(MoveBy::create(0.8f, {1000, 0}))));
+        After(1.1f, &MassageOilMaking2_View2::Tool_Indication);
     };
-}
-
-void MassageOilMaking2_View2::Pan_Action() {
-    if (Pan_Back->getTag() != -1 || !Square_From_Centre(Pan_Back, 100).intersectsRect(kBowlOpening)) return;
-    Reset_Began();
-    Pan_Back->setTag(1);
-    Tool_Sound_Id = Play_Sound("Put_Sfx.mp3");
-    auto* pour = CallFunc::create([this] {
-        Tool_Sound_Id = Play_Sound("Coldrink.mp3", true);
-        Pan_Flow->setVisible(true);
-        Pan_Mixture->runAction(Spawn::create(MoveBy::create(2, {100, 0}), ScaleTo::create(2, 0)));
-        Bowl_Green_Mixture->runAction(ScaleTo::create(2, 1));
-    });
-    auto* stop = CallFunc::create([this] {
-        AudioEngine::getInstance()->stopEffect(Tool_Sound_Id);
-        Pan_Flow->setVisible(false);
-    });
-    Pan_Back->runAction(Sequence::create(Spawn::create(MoveTo::create(0.5f, {147, 810}), RotateTo::create(0.5f, 65)),
-                                         pour, DelayTime::create(2.1f), stop, RotateTo::create(0.2f, 0),
-                                         CallFunc::create([this] { Poured(); })));
+    return pour;
 }
 
 // The castor oil: the pan leaves, the net is lifted off and carried away, and the bottle is tipped
