@@ -8,6 +8,7 @@
 #include "scenes/care/dressup_view.h"
 #include "scenes/care/hair_salon.h"
 #include "scenes/kitchen/puppy_eating_view.h"
+#include "scenes/massage/massage_view.h"
 #include "scenes/play/color_page_selection.h"
 #include "scenes/play/home_making.h"
 #include "scenes/play/play_view.h"
@@ -31,7 +32,7 @@ const Level_Entry kLevels[] = {
     {Bath_View::createScene, Transition::fadeTiledTopRight(1)},
     {Doctor_View::createScene, Transition::fadeTiledUp(1)},
     {HairSalon::createScene, Transition::fadeTiledTopRight(1)},
-    {stand_in::Massage_View, Transition::fadeTiledUp(1)},
+    {Massage_View::createScene, Transition::fadeTiledUp(1)},
     {Dressup_View::createScene, Transition::fadeTiledDown(1)},
     {PuppyEating_View::createScene, Transition::fadeTiledTopRight(1)},
     {HomeMaking::createScene, Transition::fadeTiledBottomLeft(1)},

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/actions.h"
+#include "engine/director.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
 
@@ -33,6 +35,11 @@ engine::Scene* make(const char* className) {
 
 }  // namespace
 
-engine::Scene* Massage_View() { return make("Massage_View"); }
+engine::Scene* MassageOilMaking2_View() {
+    engine::Scene* scene = make("MassageOilMaking2_View");
+    scene->getChildren().front()->runAction(engine::Sequence::create(
+        engine::DelayTime::create(2), engine::CallFunc::create([] { engine::Director::getInstance()->popScene(); })));
+    return scene;
+}
 
 }  // namespace stand_in

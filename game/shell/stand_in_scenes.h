@@ -8,6 +8,8 @@
 // createScene() instead.
 namespace stand_in {
 
-engine::Scene* Massage_View();
+// The second oil recipe, which the massage pushes over itself: it pops back 2 s after it starts, so
+// that the massage can be played on to its end.
+engine::Scene* MassageOilMaking2_View();
 
 }  // namespace stand_in
