@@ -163,7 +163,8 @@ TEST_F(MassageTest, ToolsAwayFromTheirSpotAndBowlsOutOfTurnDoNothing) {
         pressHint();
         ASSERT_TRUE(view->Tool_Busy);
         const float before = bar();
-        strokes(row.away, row.away + Vec2{20, 0}, [] { return false; }, 6);
+        strokes(
+            row.away, row.away + Vec2{20, 0}, [] { return false; }, 6);
         EXPECT_FLOAT_EQ(bar(), before);
         EXPECT_TRUE(view->Tool_Busy);
         EXPECT_EQ(view->Tool_Step, row.step);
@@ -172,17 +173,23 @@ TEST_F(MassageTest, ToolsAwayFromTheirSpotAndBowlsOutOfTurnDoNothing) {
     }
 }
 
-// Under the overlay's popup the knob rubs nothing.
-TEST_F(MassageTest, StrokesUnderAnOpenPopupRubNothing) {
+// The knob stays on its slider wherever the finger goes; under the overlay's popup it rubs nothing.
+TEST_F(MassageTest, TheKnobKeepsToItsSliderAndRubsNothingUnderAnOpenPopup) {
     ASSERT_TRUE(playUntil(2));
     pressHint();
     ASSERT_EQ(view->Slider_Button->getTag(), 1);
-    strokes({580, 300}, {580, 450}, [] { return false; }, 3);
+    for (const auto& [y, knob] : {std::pair{900.0f, 216.0f}, {100.0f, 61.0f}, {400.0f, 131.0f}}) {
+        h->move(580, y);
+        h->frames(1);
+        EXPECT_FLOAT_EQ(view->Slider_Button->getPositionY(), knob) << y;
+        h->wait(0.25);
+    }
     const auto before = view->Oil1_Layer->getOpacity();
     h->back();
     h->frames(1);
     ASSERT_TRUE(PopupOpen);
-    strokes({580, 300}, {580, 450}, [] { return false; }, 6);
+    strokes(
+        {580, 300}, {580, 450}, [] { return false; }, 6);
     EXPECT_EQ(view->Oil1_Layer->getOpacity(), before);
     h->up(580, 450);
 }
