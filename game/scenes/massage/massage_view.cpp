@@ -114,8 +114,7 @@ bool Massage_View::Held_Over(const Rect& target, float side) const {
 }
 
 void Massage_View::Swap_Tools(std::initializer_list<Sprite*> going, std::initializer_list<Sprite*> coming) {
-    Tool_Panel->runAction(
-        Sequence::create(DelayTime::create(0.3f), EaseBackIn::create(MoveBy::create(1, {0, -500}))));
+    Tool_Panel->runAction(Sequence::create(DelayTime::create(0.3f), EaseBackIn::create(MoveBy::create(1, {0, -500}))));
     auto swap = CallFunc::create([going = std::vector<Sprite*>(going), coming = std::vector<Sprite*>(coming)] {
         for (Sprite* thumb : going) thumb->setVisible(false);
         for (Sprite* thumb : coming) thumb->setVisible(true);

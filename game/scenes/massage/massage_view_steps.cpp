@@ -30,8 +30,8 @@ constexpr Vec2 kBackPraise{334, 486};
 }  // namespace
 
 void Massage_View::Build_Steps() {
-    Step first = Recipe_Step(Oil1_Bowl_Thumb, &MassageOilMaking1_View::createScene, {199, 100},
-                             "MV_Tool1_1_Thumb.png", {195, 94});
+    Step first = Recipe_Step(Oil1_Bowl_Thumb, &MassageOilMaking1_View::createScene, {199, 100}, "MV_Tool1_1_Thumb.png",
+                             {195, 94});
     // The panel comes up with the two empty bowls.
     first.enter = [this] {
         Slide_In(Tool_Panel, 0, {0, 500});
@@ -41,9 +41,8 @@ void Massage_View::Build_Steps() {
         first,
         Pour_Step(Oil1_Bowl_Thumb, Held_Bowl_Oil1, Oil1_Layer, Oil1_Particle, {196, 61}),
         Slider_Step(Oil1_Layer),
-        // Recipe 2 is not built yet: its stand-in pops back at once.
-        Recipe_Step(Oil2_Bowl_Thumb, &stand_in::MassageOilMaking2_View, {461, 100}, "MV_Tool2_1_Thumb.png",
-                    {465, 89}),
+        // Until recipe 2 is built, a stand-in of it pops back after 2 s.
+        Recipe_Step(Oil2_Bowl_Thumb, &stand_in::MassageOilMaking2_View, {461, 100}, "MV_Tool2_1_Thumb.png", {465, 89}),
         Pour_Step(Oil2_Bowl_Thumb, Held_Bowl_Oil2, Oil2_Layer, Oil2_Particle, {460, 61}),
         Slider_Step(Oil2_Layer),
         Ice_Pack_Step(),
@@ -60,7 +59,7 @@ void Massage_View::Build_Steps() {
 // recipe pops; 1.5 s later the bowl is full.
 
 Activity_Frame::Step Massage_View::Recipe_Step(Sprite* bowl, Scene* (*recipe)(), Vec2 hintAt, std::string filled,
-                                              Vec2 praiseAt) {
+                                               Vec2 praiseAt) {
     return {
         .enter = [this] { Tool_Indication(); },
         .pick_hint = [this, hintAt] { Hint_Tap(hintAt); },
@@ -70,9 +69,8 @@ Activity_Frame::Step Massage_View::Recipe_Step(Sprite* bowl, Scene* (*recipe)(),
                 Hide_Hints();
                 Play_Sound("Tap_Button.mp3");
                 bowl->setTag(1);
-                auto* push = CallFunc::create([recipe] {
-                    Director::getInstance()->pushScene(recipe(), Transition::fadeTiledTopRight(0.5f));
-                });
+                auto* push = CallFunc::create(
+                    [recipe] { Director::getInstance()->pushScene(recipe(), Transition::fadeTiledTopRight(0.5f)); });
                 auto* back = CallFunc::create([this, bowl, filled, praiseAt] { Recipe_Done(bowl, filled, praiseAt); });
                 bowl->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f), ScaleTo::create(0.2f, 1), push,
                                                  DelayTime::create(1.5f), back));
@@ -91,7 +89,7 @@ void Massage_View::Recipe_Done(Sprite* bowl, const std::string& filled, Vec2 pra
 }
 
 Activity_Frame::Step Massage_View::Pour_Step(Sprite* bowl, Sprite* heldOil, Sprite* layer, ParticleSystem* stream,
-                                            Vec2 hintFrom) {
+                                             Vec2 hintFrom) {
     return {
         .enter = [this] { Tool_Indication(); },
         .pick_hint = [this, hintFrom] { Hint_Drag(hintFrom, kBackHint); },
@@ -142,7 +140,10 @@ Activity_Frame::Step Massage_View::Slider_Step(Sprite* layer) {
                 After(1, &Massage_View::Slider_Entry_Exit);
                 After(1.3f, &Massage_View::Tool_Indication);
             },
-        .pick_hint = [this] { Hint_Drag({580, 485}, {580, 298}, 90); },
+        .pick_hint =
+            [this] {
+                Hint_Drag({580, 485}, {580, 298}, 90);
+            },
         .began = [this] { Slider_Grab(); },
         .swipe = [this, layer] { Slider_Rub(layer); },
         .lifted = [this] { AudioEngine::getInstance()->stopEffect(Tool_Sound_Id); },
@@ -153,7 +154,7 @@ Activity_Frame::Step Massage_View::Slider_Step(Sprite* layer) {
 // is taken up and keeps what it had if the tool is let go.
 
 Activity_Frame::Step Massage_View::Bar_Step(const Bar_Tool& tool, Vec2 hintFrom, Vec2 hintTo, Vec2 sweepFrom,
-                                           Vec2 sweepTo) {
+                                            Vec2 sweepTo) {
     return {
         .enter = [this] { Tool_Indication(); },
         .pick_hint = [this, hintFrom, hintTo] { Hint_Drag(hintFrom, hintTo); },
@@ -219,7 +220,10 @@ Activity_Frame::Step Massage_View::Ice_Pack_Step() {
 Activity_Frame::Step Massage_View::Cream_Step() {
     return {
         .enter = [this] { Tool_Indication(); },
-        .pick_hint = [this] { Hint_Drag({315, 123}, kBackHint); },
+        .pick_hint =
+            [this] {
+                Hint_Drag({315, 123}, kBackHint);
+            },
         .drop_hint = [this] { Hint_Tap(kBackTap); },
         // A drop of cream is taken; the tube stays in the panel.
         .began =
@@ -284,7 +288,10 @@ Activity_Frame::Step Massage_View::Lotion_Step() {
                            {Babylotion_Thumb, Brush1_Thumb, Bone_Thumb});
                 After(2.4f, &Massage_View::Tool_Indication);
             },
-        .pick_hint = [this] { Hint_Drag({106, 119}, kBackHint); },
+        .pick_hint =
+            [this] {
+                Hint_Drag({106, 119}, kBackHint);
+            },
         .drop_hint = [this] { Hint_Tap(kBackTap); },
         // The bottle is held by its middle.
         .began =
@@ -335,7 +342,10 @@ Activity_Frame::Step Massage_View::Cleaning_Brush_Step() {
 Activity_Frame::Step Massage_View::Bone_Step() {
     return {
         .enter = [this] { Tool_Indication(); },
-        .pick_hint = [this] { Hint_Drag({520, 80}, {330, 616}); },
+        .pick_hint =
+            [this] {
+                Hint_Drag({520, 80}, {330, 616});
+            },
         .began =
             [this] {
                 if (!Thumb_Ready(Bone_Thumb) || Bone_Thumb->getTag() != -1) return;
@@ -364,7 +374,6 @@ void Massage_View::Bone_Action() {
 
 // The panel goes down, and the level ends 2 s later.
 void Massage_View::Steps_Done() {
-    Tool_Panel->runAction(
-        Sequence::create(DelayTime::create(0.3f), EaseBackIn::create(MoveBy::create(1, {0, -500}))));
+    Tool_Panel->runAction(Sequence::create(DelayTime::create(0.3f), EaseBackIn::create(MoveBy::create(1, {0, -500}))));
     After(2, &Massage_View::View_Done);
 }
