@@ -15,7 +15,6 @@
 #include "scenes/play/toy_room_view.h"
 #include "services/game_state.h"
 #include "shell/level_screen.h"
-#include "shell/stand_in_scenes.h"
 
 using engine::Transition;
 

@@ -4,7 +4,7 @@
 namespace {
 
 // The committed script that plays the massage in the headless runner, from start-up through the menus,
-// recipe 1's two scenes and the stand-in of recipe 2 to the level-complete popup:
+// both oil recipes' scenes to the level-complete popup:
 // `scripts/headless scripts/massage.script`.
 class MassageScriptTest : public LevelScriptTest {
 protected:
@@ -16,8 +16,8 @@ TEST_F(MassageScriptTest, ARecordedPlayReplaysToTheSameEnd) {
     std::istringstream in(recorded);
     replay(in, "recorded", [] { EXPECT_TRUE(levelComplete()); });
     keepIfAsked("massage.script",
-                "The massage played through touches alone, from start-up through the menus, oil recipe 1's\n"
-                "# cooking and pouring, the stand-in of recipe 2 and the thirteen steps to its level-complete popup.",
+                "The massage played through touches alone, from start-up through the menus, both oil recipes'\n"
+                "# scenes and the thirteen steps to its level-complete popup.",
                 recorded);
 }
 
@@ -28,7 +28,9 @@ TEST_F(MassageScriptTest, TheKeptScriptPlaysTheMassageFromStartUpToItsLevelCompl
         EXPECT_TRUE(levelComplete());
         const std::string t = trace.str();
         EXPECT_NE(t.find("\"Massage_View_End\""), std::string::npos);
-        for (const char* scene : {"\"MassageOilMaking1_View\"", "\"MassageOilMaking1_View1\""})
+        for (const char* scene :
+             {"\"MassageOilMaking1_View\"", "\"MassageOilMaking1_View1\"", "\"MassageOilMaking2_View\"",
+              "\"MassageOilMaking2_View1\"", "\"MassageOilMaking2_View2\""})
             EXPECT_NE(t.find(scene), std::string::npos) << scene;
         EXPECT_EQ(t.find("asset-missing"), std::string::npos);
     });

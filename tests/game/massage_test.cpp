@@ -64,11 +64,13 @@ TEST_F(MassageTest, PlayedFromTheLevelScreenThroughBothRecipesToTheLevelComplete
         const char* name;
         const char* transition;
     };
-    // Recipe 1 in its two scenes, then the stand-in of recipe 2, each back to the massage.
+    // Recipe 1 in its two scenes, then recipe 2 in its three, each back to the massage.
     const Switch expected[] = {{"push", "MassageOilMaking1_View", "fade-tiled-top-right"},
                                {"replace", "MassageOilMaking1_View1", "fade"},
                                {"pop", "Massage_View", "none"},
                                {"push", "MassageOilMaking2_View", "fade-tiled-top-right"},
+                               {"replace", "MassageOilMaking2_View1", "fade"},
+                               {"replace", "MassageOilMaking2_View2", "fade"},
                                {"pop", "Massage_View", "none"}};
     const auto scenes = h->events("scene", mark);
     ASSERT_EQ(scenes.size(), std::size(expected));

@@ -25,9 +25,6 @@ using engine::Vec2;
 // checking that it is one) by going back to the level screen; a level leaves this list the day its
 // scene lands, and the test then plays it like every other.
 const std::set<int> kLevelsStillStandIns = {};
-// Scenes that a built level reaches but that are still stand-ins, by class name; one leaves this
-// list the day it lands.
-const std::set<std::string> kSubScenesStillStandIns = {"MassageOilMaking2_View"};
 
 // The class of each level's scene, as the trace names it; 0 is the level screen.
 const char* const kLevelScene[] = {"LevelScreen",  "Bath_View",    "Doctor_View",        "HairSalon",
@@ -243,8 +240,6 @@ protected:
             bool listed = false;
             for (int level : kLevelsStillStandIns)
                 listed |= line == std::string("stand-in scene for ") + kLevelScene[level] + " (not built yet)";
-            for (const std::string& scene : kSubScenesStillStandIns)
-                listed |= line == "stand-in scene for " + scene + " (not built yet)";
             EXPECT_TRUE(listed) << line;
         }
         EXPECT_TRUE(h->events("asset-missing").empty());

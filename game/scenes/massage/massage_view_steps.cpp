@@ -6,12 +6,12 @@
 #include "engine/director.h"
 #include "scenes/massage/massage_kit.h"
 #include "scenes/massage/massage_oil_making1_view.h"
+#include "scenes/massage/massage_oil_making2_view.h"
 #include "scenes/massage/massage_view.h"
 #include "services/effects.h"
 #include "services/game_state.h"
 #include "services/hand_indication.h"
 #include "shell/setting_panel.h"
-#include "shell/stand_in_scenes.h"
 
 using namespace engine;
 
@@ -41,8 +41,8 @@ void Massage_View::Build_Steps() {
         first,
         Pour_Step(Oil1_Bowl_Thumb, Held_Bowl_Oil1, Oil1_Layer, Oil1_Particle, {196, 61}),
         Slider_Step(Oil1_Layer),
-        // Until recipe 2 is built, a stand-in of it pops back after 2 s.
-        Recipe_Step(Oil2_Bowl_Thumb, &stand_in::MassageOilMaking2_View, {461, 100}, "MV_Tool2_1_Thumb.png", {465, 89}),
+        Recipe_Step(Oil2_Bowl_Thumb, &MassageOilMaking2_View::createScene, {461, 100}, "MV_Tool2_1_Thumb.png",
+                    {465, 89}),
         Pour_Step(Oil2_Bowl_Thumb, Held_Bowl_Oil2, Oil2_Layer, Oil2_Particle, {460, 61}),
         Slider_Step(Oil2_Layer),
         Ice_Pack_Step(),
