@@ -81,7 +81,7 @@ bool Character_Selection::init() {
 }
 
 bool Character_Selection::On_Touch_Began(Touch* touch) {
-    if (PopupOpen) return true;
+    if (PopupOpen || Leaving) return true;
     const Vec2 p = convertToNodeSpace(touch->getLocation());
     for (int n = 1; n <= 4; ++n) {
         Sprite* puppy = Puppy_Pick[n - 1];
@@ -105,6 +105,7 @@ void Character_Selection::Apply_Character() {
     Pick_Particle->setPosition(puppy->getPosition());
     Pick_Particle->resetSystem();
     // One choice only: nothing counts until the level screen runs.
+    Leaving = true;
     Engine::current().events().setEnabled(false);
     scheduleOnce(
         [](float) { Director::getInstance()->replaceScene(LevelScreen::createScene(), Transition::fadeTiledDown(1)); },
@@ -112,6 +113,8 @@ void Character_Selection::Apply_Character() {
 }
 
 void Character_Selection::Back_Button_Click(Ref*) {
+    if (Leaving) return;
+    Leaving = true;
     Engine::current().events().setEnabled(false);
     AudioEngine::getInstance()->playEffect("Button_Press.mp3");
     Back_Item->runAction(Sequence::create(
@@ -122,7 +125,8 @@ void Character_Selection::Back_Button_Click(Ref*) {
 
 void Character_Selection::On_Key_Released(int keyCode) {
     log("Key with keycode %d released", keyCode);
-    if (keyCode != kKeyBack) return;
+    if (keyCode != kKeyBack || Leaving) return;
+    Leaving = true;
     Engine::current().events().setEnabled(false);
     AudioEngine::getInstance()->stopAllEffects();
     Director::getInstance()->replaceScene(MainScreen::createScene(), Transition::fadeTiledTopRight(0.5f));

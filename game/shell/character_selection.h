@@ -33,4 +33,10 @@ protected:
 private:
     bool On_Touch_Began(engine::Touch* touch);
     void On_Key_Released(int keyCode);
+
+    // Set once the screen has asked to go (a puppy confirmed, the back button or key): the scene that
+    // replaces it turns input back on as it is made, before this one has gone, and a touch let through
+    // then must not start a second way out (a pick's hand-over would die with this screen and leave
+    // the title with input off).
+    bool Leaving = false;
 };

@@ -12,6 +12,7 @@
 #include "engine/asset_catalog.h"
 #include "engine/director.h"
 #include "engine/engine.h"
+#include "engine/event_dispatcher.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "harness/level_player.h"
@@ -171,10 +172,21 @@ private:
         double popupSince = -1;
         std::string popupScene;
         double standInSince = -1;
+        double inputOffSince = -1;
         while (!stopped_) {
             const double now = Now();
             engine::Scene* scene = Running_Scene();
             const std::string sceneName = Scene_Name();
+            // A scene turns input off for an animation of a few seconds at most; a screen that takes no
+            // touch for a simulated minute is frozen for the child.
+            if (!Input_Off()) {
+                inputOffSince = -1;
+            } else if (inputOffSince < 0) {
+                inputOffSince = now;
+            } else if (now - inputOffSince > 60) {
+                Fail("input stayed off for a simulated minute in " + sceneName);
+                break;
+            }
             // A level that is not built yet is a dead end: after a look at it, the child starts over.
             if (!Is_Stand_In(scene)) {
                 standInSince = -1;
@@ -215,6 +227,16 @@ private:
         session_ = nullptr;
         file_.close();
         return std::max(lasted, 1.0);
+    }
+
+    // Whether the game turned every touch and key off while nothing is on its way (no transition, the
+    // app in the foreground).
+    bool Input_Off() const {
+        headless::Platform* platform = session_->platform();
+        if (!platform || platform->inBackground()) return false;
+        engine::Engine& engine = platform->engine();
+        return !engine.events().isEnabled() && !engine.director().isTransitionRunning() &&
+               !engine.director().hasEnded();
     }
 
     double Now() const {
