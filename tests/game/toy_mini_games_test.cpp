@@ -32,11 +32,11 @@ protected:
         auto* parent = engine::autoreleased(new Parent_Layer);
         scene->addChild(parent);
         show(scene);
-        parent->runAction(engine::Sequence::create(
-            engine::CallFunc::create([create, transition] {
-                engine::Director::getInstance()->pushScene(create(), transition);
-            }),
-            engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { ++resumed; })));
+        parent->runAction(engine::Sequence::create(engine::CallFunc::create([create, transition] {
+                                                       engine::Director::getInstance()->pushScene(create(), transition);
+                                                   }),
+                                                   engine::DelayTime::create(0.5f),
+                                                   engine::CallFunc::create([this] { ++resumed; })));
         h->frames(1);
         pushedAt = now();
         mark = h->mark();
@@ -285,8 +285,8 @@ TEST_F(ToyMiniGameTest, ShapeMatchPopsOnceFiveSecondsAfterTheSixthMatchWithoutEn
     for (int k = Drag_and_Match::kPieces; k >= 1; --k) {
         SCOPED_TRACE(k);
         // The last piece pops in last.
-        ASSERT_TRUE(waitFor(
-            [&] { return match->Tool_Step == 0 && inputOn() && match->Match_Piece[k]->getScale() >= 1; }, 2));
+        ASSERT_TRUE(
+            waitFor([&] { return match->Tool_Step == 0 && inputOn() && match->Match_Piece[k]->getScale() >= 1; }, 2));
         const Vec2 piece = worldOf(match->Match_Piece[k]);
         h->down(piece.x, piece.y);
         h->frames(1);
