@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/platform_entry.h"
-#include "app/replace_level.h"
 #include "engine/director.h"
 #include "harness/level_player.h"
 #include "harness/playground_child.h"
@@ -20,11 +19,6 @@
 namespace {
 
 using engine::Vec2;
-
-// Levels whose scene is still a stand-in on this branch. A launch passes over such a level (after
-// checking that it is one) by going back to the level screen; a level leaves this list the day its
-// scene lands, and the test then plays it like every other.
-const std::set<int> kLevelsStillStandIns = {};
 
 // The class of each level's scene, as the trace names it; 0 is the level screen.
 const char* const kLevelScene[] = {"LevelScreen",  "Bath_View",    "Doctor_View",        "HairSalon",
@@ -93,26 +87,23 @@ protected:
         ASSERT_TRUE(screen->Level_Thumb[level]->isVisible()) << level;
         tapNode(screen->Level_Thumb[level]);
     }
-    // Back on the level screen (a level left through the overlay, or a stand-in passed over), ready
-    // for a tap.
+    // Back on the level screen (a level left through the overlay), ready for a tap.
     void expectTheLevelScreen() {
         ASSERT_TRUE(settledOn("LevelScreen")) << "on " << h->sceneName();
         EXPECT_EQ(director().getSceneCount(), 1u);
         h->wait(3.05);
     }
 
-    // The level has come in: it runs alone on the stack, and it is its own scene, not a stand-in
-    // (unless the list says it still is one).
+    // The level has come in: it runs alone on the stack, and it is the level's own scene, one a child
+    // can play, with its overlay. (Every sub-scene on the way is played by the level player too, which
+    // goes on only where a scene shows what to do.)
     void expectTheLevelStarted(int level) {
         ASSERT_TRUE(settledOn(kLevelScene[level])) << "level " << level << ", on " << h->sceneName();
         EXPECT_EQ(Selected_Level, level);
         EXPECT_EQ(director().getSceneCount(), 1u) << "a scene was left behind under level " << level;
-        const bool standIn = layer()->getName() == "Stand_In";
-        if (kLevelsStillStandIns.count(level)) {
-            EXPECT_TRUE(standIn) << "level " << level << " is built now: take it off kLevelsStillStandIns";
-        } else {
-            EXPECT_FALSE(standIn) << "level " << level << " is still a stand-in";
-        }
+        const auto* guide = dynamic_cast<const Play_Guide*>(layer());
+        ASSERT_NE(guide, nullptr) << kLevelScene[level] << " is no activity a child can play";
+        EXPECT_NE(guide->Guide_Overlay(), nullptr) << kLevelScene[level];
         started.push_back(level);
     }
 
@@ -142,8 +133,8 @@ protected:
     }
 
     // Plays every level the order shows, from the level screen: each built level to its popup and
-    // on with Next; the playground, and any stand-in still listed, are left for the level screen,
-    // where the next level's thumbnail is tapped. After the last level's popup, Next starts the first
+    // on with Next; the playground is left through the overlay for the level screen, where the next
+    // level's thumbnail is tapped. After the last level's popup, Next starts the first
     // level of the order again.
     void playTheOrder() {
         const std::vector<int> order(Show_Lvl_Thumb + 1, Show_Lvl_Thumb + 1 + Total_Show_Lvl);
@@ -157,13 +148,7 @@ protected:
             }
             expectTheLevelStarted(level);
             if (HasFatalFailure()) return;
-            if (kLevelsStillStandIns.count(level)) {
-                // A stand-in has no way out; the test goes back to the level screen itself.
-                Selected_Level = 0;
-                Replace_Level();
-                expectTheLevelScreen();
-                onTheLevelScreen = true;
-            } else if (level == kPlayground) {
+            if (level == kPlayground) {
                 // The playground takes no touch, the overlay's included, until its puppy has walked in.
                 ASSERT_TRUE(player->Wait_For([&] { return !player->Guide()->Guide_Settling(); }, 15));
                 // A ride, and out.
@@ -233,15 +218,8 @@ protected:
         return out;
     }
 
-    // What must hold once the launch is over: nothing stood in for a level that is built.
-    void expectNoStandInAndNoMissingAsset() {
-        for (const std::string& line : h->logLines()) {
-            if (line.rfind("stand-in scene for ", 0) != 0) continue;
-            bool listed = false;
-            for (int level : kLevelsStillStandIns)
-                listed |= line == std::string("stand-in scene for ") + kLevelScene[level] + " (not built yet)";
-            EXPECT_TRUE(listed) << line;
-        }
+    // Every asset the launch named is in the catalog.
+    void expectNoMissingAsset() {
         EXPECT_TRUE(h->events("asset-missing").empty());
         EXPECT_TRUE(h->missingAssets().empty());
     }
@@ -266,7 +244,7 @@ TEST_F(WholeGameTest, OneLaunchPlaysEveryLevelInTheDefaultOrderAndTheColouringBo
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 1}));
 
-    expectNoStandInAndNoMissingAsset();
+    expectNoMissingAsset();
     // The first run's defaults, then the page picker's first visit: its marker and every page's lock.
     std::vector<std::string> expected = firstRunWrites();
     expected.push_back("Page_Lock=true");
@@ -293,7 +271,7 @@ TEST_F(WholeGameTest, OneLaunchPlaysARemoteOrderThatHidesSomeLevelsAndReordersTh
     expected.push_back(shown.front());
     EXPECT_EQ(started, expected);
 
-    expectNoStandInAndNoMissingAsset();
+    expectNoMissingAsset();
     EXPECT_EQ(settingsWritten(), firstRunWrites());
 }
 
