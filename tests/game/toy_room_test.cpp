@@ -163,6 +163,18 @@ TEST_F(ToyRoomTest, TheBallTakesThreeKicksOneAtATimeAndThePuppyLaughsAtMostOnceI
     EXPECT_EQ(room->Suggest_Index, 2);
     // Three reactions in some 9 s: the first and the third laugh, the second comes too soon.
     EXPECT_EQ(countPrefix("Dog_Funny_Sound_", start), 2);
+    // Each reaction plays once, whole, and the puppy goes back to its idle loop after it.
+    h->wait(2);
+    const auto skeleton = h->events("skeleton", start);
+    std::vector<std::string> shown;
+    for (const auto& e : skeleton) {
+        if (e["op"] == "set") shown.push_back(e["name"].get<std::string>() + (e["loop"].get<bool>() ? "*" : ""));
+    }
+    ASSERT_EQ(shown.size(), 6u);
+    for (size_t i = 0; i < shown.size(); i += 2) {
+        EXPECT_TRUE(shown[i] == "idle_happy" || shown[i] == "idle_Leg_up") << shown[i];
+        EXPECT_EQ(shown[i + 1], "idle_Normal*");
+    }
 }
 
 TEST_F(ToyRoomTest, TheHelicopterIsWoundUpByFourTurnsOfItsKeyThenFlown) {
