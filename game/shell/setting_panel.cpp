@@ -521,6 +521,13 @@ void Setting_Panel::Toggle_Sound() {
 // --- ad pacing
 
 void Setting_Panel::update(float dt) {
+    // A scene pushed from one of its parent's actions is made while the parent still runs that frame,
+    // so the parent's overlay may take its popup's flag back after this one cleared it: the new scene
+    // starts under no popup of the parent's, which waits paused and takes the flag back on the pop.
+    if (!Updated_) {
+        Updated_ = true;
+        if (!Owns_Popup) PopupOpen = false;
+    }
     Reclaim_Popup();
     Full_Ad_CNT += dt;
     if (Full_Ad_CNT >= Full_AD_Delay) IS_FULL_AD = true;

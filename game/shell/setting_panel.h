@@ -128,4 +128,6 @@ private:
     static std::string Screen_Name_For(const std::string (&names)[15], int level);
 
     bool Owns_Popup = false;
+    // Whether update() has run once.
+    bool Updated_ = false;
 };

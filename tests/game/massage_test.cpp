@@ -119,6 +119,38 @@ TEST_F(MassageTest, TheFirstBowlPushesItsRecipeOnceAndComesBackFull) {
     EXPECT_FLOAT_EQ(view->Oil1_Layer->getScale(), 1);
 }
 
+// The settings popup opened as the bowl is tapped, before its recipe comes over the massage, still
+// stands when the recipe pops back: the massage takes no touch under it until it is closed.
+TEST_F(MassageTest, APopupOpenedJustBeforeTheRecipeIsPushedStillHoldsTheMassageAfterThePop) {
+    ASSERT_TRUE(waitForHint());
+    tapAt(view->Oil1_Bowl_Thumb);
+    tapNode(MV_STN->Setting_Btn);
+    h->frames(1);
+    ASSERT_TRUE(PopupOpen);
+    ASSERT_TRUE(waitFor([&] { return h->sceneName() == "MassageOilMaking1_View"; }, 2));
+    h->frames(1);
+    // The recipe takes touches: the massage's popup waits below with the massage.
+    EXPECT_FALSE(PopupOpen);
+    while (h->sceneName() != "Massage_View") ASSERT_TRUE(player->Play_Step()) << player->Stuck();
+    h->frames(1);
+    EXPECT_TRUE(PopupOpen);
+    EXPECT_EQ(MV_STN->Setting_Open, 1);
+    ASSERT_TRUE(waitFor([&] { return view->Tool_Step == 1; }, 3));
+    const Vec2 bowl = at(view->Oil1_Bowl_Thumb);
+    h->down(bowl.x, bowl.y);
+    h->frames(1);
+    EXPECT_FALSE(view->Tool_Busy);
+    h->up(bowl.x, bowl.y);
+    h->wait(0.6);  // the popup ends its scale-in, frozen while the recipe ran
+    tapNode(MV_STN->Close_Btn);
+    h->wait(1);
+    EXPECT_FALSE(PopupOpen);
+    h->down(bowl.x, bowl.y);
+    h->frames(1);
+    EXPECT_TRUE(view->Tool_Busy);
+    h->up(bowl.x, bowl.y);
+}
+
 // Each rub takes 5 off the layer a stroke: 51 strokes (not 50) rub it in and fill the bar exactly;
 // the ice pack fills it in 17 moves and ends its step on the move after.
 TEST_F(MassageTest, FiftyOneStrokesRubALayerInAndSeventeenMovesOfTheIcePackFillTheBar) {
