@@ -25,6 +25,7 @@
 #include "headless/script_runner.h"
 #include "java/bridge.h"
 #include "java/in_process_java_side.h"
+#include "scenes/play/color_view.h"
 #include "services/game_state.h"
 #include "services/java_side_setup.h"
 
@@ -109,6 +110,22 @@ bool Is_Built(int level) {
     return built;
 }
 
+// The colouring book has no end either: the picker opens its first open page, where the child paints
+// three strokes across it.
+bool Colour_A_Page(harness::Level_Player& player) {
+    auto colouring = [&] { return dynamic_cast<Color_View*>(player.Guide()); };
+    if (!player.Play_Step()) return false;
+    if (!player.Wait_For([&] { return colouring() && !colouring()->Guide_Settling(); }, 10)) return false;
+    for (float y : {500.0f, 600.0f, 700.0f}) {
+        player.driver().down({150, y});
+        player.driver().frames(1);
+        player.Glide({150, y}, {450, y + 20}, 0.5);
+        player.driver().up({450, y + 20});
+        player.driver().frames(30);
+    }
+    return true;
+}
+
 void BM_Level_Frames(benchmark::State& state, int level) {
     std::vector<double> steady, switching;
     bool finished = true;
@@ -130,8 +147,9 @@ void BM_Level_Frames(benchmark::State& state, int level) {
         Timed_Driver driver(h);
         harness::Level_Player player(driver);
         // The playground has no end: it is played once round all its rides.
-        finished &=
-            player.Attach() != nullptr && (level == 9 ? Playground_Child(player).Ride_All() : player.Play_To_The_End());
+        finished &= player.Attach() != nullptr && (level == 9    ? Playground_Child(player).Ride_All()
+                                                   : level == 10 ? Colour_A_Page(player)
+                                                                 : player.Play_To_The_End());
         state.PauseTiming();
         steady.insert(steady.end(), driver.steady.begin(), driver.steady.end());
         switching.insert(switching.end(), driver.switching.begin(), driver.switching.end());
