@@ -125,11 +125,19 @@ private:
         }
         engine::Scene* runningScene() override { return m_.Guiding() ? m_.Running_Scene() : nullptr; }
 
-    private:
+    protected:
         void Touch(const char* verb, Vec2 p) {
             if (m_.Guiding()) m_.Execute(verb + Script_Point(p));
         }
         Monkey& m_;
+    };
+    // The playground's child reads the scene it plays without asking whether one runs: it keeps
+    // seeing the playground after the guided stretch is over, when its fingers and clock do nothing
+    // more, and gives up there.
+    class Playground_Driver : public Guided_Driver {
+    public:
+        using Guided_Driver::Guided_Driver;
+        engine::Scene* runningScene() override { return m_.Running_Scene(); }
     };
 
     // One launch of the game, as a fresh process: returns the simulated seconds it lasted.
@@ -344,7 +352,9 @@ private:
         const int level = Selected_Level;
         if (Layer_Of<Play_View>(scene)) {
             // The playground has no end to play to: a few of its rides, taken the way the hint shows.
-            Playground_Child child(player);
+            Playground_Driver rides(*this);
+            harness::Level_Player rider(rides);
+            Playground_Child child(rider);
             for (int i = 0, rides = Pick(1, Play_View::kRides); i < rides && Guiding(); ++i) {
                 if (!child.Ride(Pick(1, Play_View::kRides))) break;
             }
