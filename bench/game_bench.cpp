@@ -126,8 +126,21 @@ bool Colour_A_Page(harness::Level_Player& player) {
     return true;
 }
 
+// The play is the same in every iteration, so frame k of one play does the work of frame k of every
+// other: its least time over the plays is its cost without what the machine did meanwhile (another
+// process, an interrupt, a page touched for the first time).
+std::vector<double> Least_Per_Frame(const std::vector<std::vector<double>>& plays) {
+    if (plays.empty()) return {};
+    std::vector<double> least = plays.front();
+    for (const auto& play : plays) {
+        if (play.size() != least.size()) return {};  // not the same play after all: no per-frame figure
+        for (size_t k = 0; k < play.size(); ++k) least[k] = std::min(least[k], play[k]);
+    }
+    return least;
+}
+
 void BM_Level_Frames(benchmark::State& state, int level) {
-    std::vector<double> steady, switching;
+    std::vector<std::vector<double>> steady, switching;
     bool finished = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -151,16 +164,21 @@ void BM_Level_Frames(benchmark::State& state, int level) {
                                                    : level == 10 ? Colour_A_Page(player)
                                                                  : player.Play_To_The_End());
         state.PauseTiming();
-        steady.insert(steady.end(), driver.steady.begin(), driver.steady.end());
-        switching.insert(switching.end(), driver.switching.begin(), driver.switching.end());
+        steady.push_back(driver.steady);
+        switching.push_back(driver.switching);
         h.allowMissingAssets();
         state.ResumeTiming();
     }
     if (!finished) state.SkipWithError("the level player did not finish the level");
-    state.counters["frames"] = static_cast<double>(steady.size() + switching.size()) / state.iterations();
-    state.counters["median_us"] = Median(steady);
-    state.counters["worst_us"] = Worst(steady);
-    state.counters["worst_switch_us"] = Worst(switching);
+    if (steady.empty()) return;
+    const std::vector<double> steadyCost = Least_Per_Frame(steady), switchCost = Least_Per_Frame(switching);
+    state.counters["frames"] = static_cast<double>(steady.front().size() + switching.front().size());
+    state.counters["median_us"] = Median(steadyCost);
+    state.counters["worst_us"] = Worst(steadyCost);
+    state.counters["worst_switch_us"] = Worst(switchCost);
+    double worstOnce = 0;
+    for (const auto& play : steady) worstOnce = std::max(worstOnce, Worst(play));
+    state.counters["worst_once_us"] = worstOnce;
 }
 
 // A frame that builds a level's scene: the level table's replace and the frame that switches to it.
@@ -365,7 +383,7 @@ int main(int argc, char** argv) {
         if (!Is_Built(level)) continue;
         benchmark::RegisterBenchmark(("BM_Level_Frames/" + std::to_string(level)).c_str(), BM_Level_Frames, level)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+            ->Iterations(5);
         benchmark::RegisterBenchmark(("BM_Level_Build/" + std::to_string(level)).c_str(), BM_Level_Build, level)
             ->Unit(benchmark::kMicrosecond);
     }
