@@ -20,7 +20,6 @@ protected:
         ASSERT_NE(view, nullptr);
         stn = BV_STN;
     }
-    bool playUntil(int step) { return player->Play_Until(step) || (ADD_FAILURE() << player->Stuck(), false); }
     bool playToTheEnd() { return player->Play_To_The_End() || (ADD_FAILURE() << player->Stuck(), false); }
     void waitForBar() { player->Wait_Settled(); }
     void glide(Vec2 from, Vec2 to, double seconds) { player->Glide(from, to, seconds); }

@@ -13,15 +13,7 @@ protected:
         view = Play_Until_Running<Eggcusted_View>();
         ASSERT_NE(view, nullptr);
     }
-    bool playUntil(int step) { return player->Play_Until(step) || (ADD_FAILURE() << player->Stuck(), false); }
-    // Takes the step's thumb from where the hint starts.
-    void pickUp() {
-        ASSERT_TRUE(waitForHint());
-        const Vec2 p = hint().points.front();
-        h->down(p.x, p.y);
-        h->frames(1);
-        ASSERT_TRUE(view->Tool_Busy);
-    }
+    void pickUp() { pickUpAtTheHint(view); }
 
     Eggcusted_View* view = nullptr;
 };

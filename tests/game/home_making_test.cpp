@@ -20,7 +20,6 @@ protected:
         ASSERT_TRUE(waitFor([&] { return h->runningScene() != before && Running<HomeMaking>(); }, 2));
         view = Running<HomeMaking>();
     }
-    bool playUntil(int step) { return player->Play_Until(step) || (ADD_FAILURE() << player->Stuck(), false); }
     // The step's first hint, once it shows.
     void waitForTheHint() { ASSERT_TRUE(waitForHint(4)) << "no hint in step " << view->Tool_Step; }
 

@@ -50,6 +50,16 @@ protected:
         return Running<L>();
     }
 
+    // Puts a finger on where the step's hint starts: the scene then holds the step's tool.
+    template <class Frame>
+    void pickUpAtTheHint(const Frame* view) {
+        ASSERT_TRUE(waitForHint());
+        const Vec2 p = hint().points.front();
+        h->down(p.x, p.y);
+        h->frames(1);
+        ASSERT_TRUE(view->Tool_Busy);
+    }
+
     double now() const { return h->engine().now(); }
     // When the last event of that kind and file (or scene name) came, -1 if none.
     double lastTime(const std::string& kind, const std::string& what, size_t since = 0) const {

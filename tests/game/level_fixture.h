@@ -55,6 +55,8 @@ protected:
     }
 
     Hint_Gesture hint() { return player->Hint(); }
+    // Plays on until the scene's guide reaches `step`, failing the test where the player got stuck.
+    bool playUntil(int step) { return player->Play_Until(step) || (ADD_FAILURE() << player->Stuck(), false); }
     bool waitFor(const std::function<bool()>& condition, double seconds) {
         return player->Wait_For(condition, seconds);
     }

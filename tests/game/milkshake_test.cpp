@@ -19,7 +19,6 @@ protected:
         view = Play_Until_Running<Juice_Making_View>();
         ASSERT_NE(view, nullptr);
     }
-    bool playUntil(int guideStep) { return player->Play_Until(guideStep) || (ADD_FAILURE() << player->Stuck(), false); }
     // Takes `node` where it is drawn and moves it to `to` in a frame a move, as far as it goes.
     void take(const engine::Node* node, Vec2 to, Vec2 lift = {0, 0}) {
         const Vec2 from = at(node) + lift;

@@ -16,15 +16,7 @@ protected:
         view = Play_Until_Running<MassageOilMaking1_View>();
         ASSERT_NE(view, nullptr);
     }
-    bool playUntil(int step) { return player->Play_Until(step) || (ADD_FAILURE() << player->Stuck(), false); }
-    // Puts a finger on where the step's hint starts.
-    void pickUp() {
-        ASSERT_TRUE(waitForHint());
-        const Vec2 p = hint().points.front();
-        h->down(p.x, p.y);
-        h->frames(1);
-        ASSERT_TRUE(view->Tool_Busy);
-    }
+    void pickUp() { pickUpAtTheHint(view); }
     int count(const std::string& sound, size_t since) const {
         int n = 0;
         for (const auto& file : h->soundsPlayed(since)) n += file == sound;

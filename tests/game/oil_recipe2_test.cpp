@@ -16,7 +16,6 @@ protected:
         Push_Over_Parent(&L::createScene);
         return Play_Until_Running<L>();
     }
-    bool playUntil(int step) { return player->Play_Until(step) || (ADD_FAILURE() << player->Stuck(), false); }
     // When the scene came in (the push at the start, or the replace that brought it).
     double cameAt(const std::string& scene) const { return lastTime("scene", scene); }
     int count(const std::string& file, size_t since) const {

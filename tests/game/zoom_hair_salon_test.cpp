@@ -41,7 +41,6 @@ protected:
         stn = ZHS_STN;
         mark = h->mark();
     }
-    bool playUntil(int step) { return player->Play_Until(step) || (ADD_FAILURE() << player->Stuck(), false); }
     // Plays the current step, where the scene would have it played, until the step moves on.
     bool playStep() { return player->Play_Step() || (ADD_FAILURE() << player->Stuck(), false); }
     Vec2 aim() const { return *wash->Guide_Aim(); }
