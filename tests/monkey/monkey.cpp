@@ -179,7 +179,6 @@ private:
         Execute("start");
         double popupSince = -1;
         std::string popupScene;
-        double standInSince = -1;
         double inputOffSince = -1;
         while (!stopped_) {
             const double now = Now();
@@ -193,15 +192,6 @@ private:
                 inputOffSince = now;
             } else if (now - inputOffSince > 60) {
                 Fail("input stayed off for a simulated minute in " + sceneName);
-                break;
-            }
-            // A level that is not built yet is a dead end: after a look at it, the child starts over.
-            if (!Is_Stand_In(scene)) {
-                standInSince = -1;
-            } else if (standInSince < 0) {
-                standInSince = now;
-                if (Selected_Level == target_) targetReached_ = true;
-            } else if (now - standInSince > 3) {
                 break;
             }
             if (PopupOpen) {
@@ -326,7 +316,7 @@ private:
     // roll says so. True when it played (or the launch ended meanwhile).
     bool Maybe_Play_Guided(engine::Scene* scene) {
         if (!pendingStart_) return false;
-        if (!Is_Activity(scene) || Is_Stand_In(scene)) {
+        if (!Is_Activity(scene)) {
             pendingStart_ = false;
             return false;
         }
@@ -407,14 +397,14 @@ private:
         if (!shown(from)) return std::nullopt;
         return World_Of(screen.Level_Thumb[from]);
     }
-    // The least visited level next, a stand-in only once every built level has been seen as often.
+    // The least visited level next.
     void Choose_Next_Target() {
         const auto& levels = result_.reach.levels;
         int best = 0;
         double bestScore = 0;
         for (int n = 1; n <= static_cast<int>(levels.size()); ++n) {
             const auto& l = levels[static_cast<size_t>(n - 1)];
-            const double score = l.visits + (l.standIn ? 3 : 0) + Real(0, 0.5);
+            const double score = l.visits + Real(0, 0.5);
             if (best == 0 || score < bestScore) {
                 best = n;
                 bestScore = score;

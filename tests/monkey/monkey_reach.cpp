@@ -94,13 +94,9 @@ const Setting_Panel* Find_Overlay(const Node* node) {
     return nullptr;
 }
 
-bool Is_Stand_In(const engine::Scene* scene) {
-    return scene && !scene->getChildren().empty() && scene->getChildren().front()->getName() == "Stand_In";
-}
-
 bool Is_Activity(const engine::Scene* scene) {
     if (!scene || scene->getChildren().empty()) return false;
-    return Is_Stand_In(scene) || dynamic_cast<const Play_Guide*>(scene->getChildren().front().get());
+    return dynamic_cast<const Play_Guide*>(scene->getChildren().front().get()) != nullptr;
 }
 
 const std::vector<std::string>& Monkey_Reach::Mark_Names() {
@@ -140,10 +136,8 @@ void Monkey_Reach::Add(const Monkey_Reach& other) {
         mine.visits += theirs.visits;
         mine.playedThrough += theirs.playedThrough;
         mine.seconds += theirs.seconds;
-        mine.standIn = mine.standIn || theirs.standIn;
     }
     for (const auto& [name, count] : other.marks) marks[name] += count;
-    standIns.insert(other.standIns.begin(), other.standIns.end());
     seconds += other.seconds;
 }
 
@@ -154,8 +148,7 @@ std::string Monkey_Reach::Report() const {
     std::stable_sort(byTime.begin(), byTime.end(),
                      [](const auto& a, const auto& b) { return a.second.seconds > b.second.seconds; });
     for (const auto& [name, time] : byTime)
-        out << "  " << name << " " << Percent(time.seconds, seconds) << ", " << time.visits
-            << (standIns.count(name) ? " (a stand-in)" : "") << "\n";
+        out << "  " << name << " " << Percent(time.seconds, seconds) << ", " << time.visits << "\n";
     out << "levels (visits, played through, share of simulated time, scenes):\n";
     for (size_t i = 0; i < levels.size(); ++i) {
         const Level& l = levels[i];
@@ -163,7 +156,6 @@ std::string Monkey_Reach::Report() const {
             << ",";
         if (l.visits == 0) out << " NOT REACHED";
         for (const auto& s : l.scenes) out << " " << s;
-        if (l.standIn) out << " (a stand-in)";
         out << "\n";
     }
     out << "popups, buttons and Java calls (times reached):\n";
@@ -181,7 +173,7 @@ std::vector<std::string> Monkey_Reach::Unreached() const {
         if (levels[i].visits == 0) missing.push_back("level " + std::to_string(i + 1));
     }
     for (const Opens& o : kOpens) {
-        if (!ran(o.scene) || standIns.count(o.scene)) continue;
+        if (!ran(o.scene)) continue;
         for (const char* name : o.opened) {
             if (!ran(name)) missing.push_back(std::string("the scene ") + name + ", which " + o.scene + " opens");
         }
@@ -237,8 +229,6 @@ void Reach_Watch::Scene_Now(engine::Scene* scene, const std::string& name) {
     }
     Monkey_Reach::Level& l = reach_.levels[static_cast<size_t>(level - 1)];
     if (std::find(l.scenes.begin(), l.scenes.end(), name) == l.scenes.end()) l.scenes.push_back(name);
-    l.standIn = l.standIn || Is_Stand_In(scene);
-    if (Is_Stand_In(scene)) reach_.standIns.insert(name);
     // A visit starts as the level is entered from elsewhere, or as its own scene starts again (a
     // replay); a sub-scene over it, or a scene of the level replacing another, is the same visit.
     const bool entered = level_ != level;

@@ -23,12 +23,10 @@ struct Monkey_Reach {
         int visits = 0;
         int playedThrough = 0;  // guided play that reached the level's end
         double seconds = 0;
-        bool standIn = false;
     };
 
     std::map<std::string, Scene_Time> scenes;
-    std::set<std::string> standIns;  // scenes that ran as a stand-in, not built yet
-    std::vector<Level> levels;       // by level number - 1, as many as the level table holds
+    std::vector<Level> levels;  // by level number - 1, as many as the level table holds
     std::map<std::string, int> marks;
     double seconds = 0;
 
@@ -45,8 +43,7 @@ struct Monkey_Reach {
     // Lines of text for a person: scenes with their share of the time, levels, marks.
     std::string Report() const;
     // What a run should have reached and did not: each level of the level table, the shell's scenes,
-    // and every scene that a scene which ran built opens (a stand-in opens nothing). Empty when all
-    // was reached.
+    // and every scene that a scene which ran opens. Empty when all was reached.
     std::vector<std::string> Unreached() const;
 };
 
@@ -82,6 +79,5 @@ private:
 // Whether the scene is an activity of a level (or a sub-scene of one), a scene the level table
 // starts that is not built yet, or neither (the loading, title, puppy and level screens).
 bool Is_Activity(const engine::Scene* scene);
-bool Is_Stand_In(const engine::Scene* scene);
 // The first overlay in the scene, depth first (the title screen's, a level's, the page picker's).
 const Setting_Panel* Find_Overlay(const engine::Node* node);
