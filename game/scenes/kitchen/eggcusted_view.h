@@ -76,7 +76,16 @@ protected:
 
     // The steps, in the order they are played
     void Build_Steps();
-    Step Thumb_Step(engine::Sprite* thumb, float hintRise);
+    struct Thumb {
+        engine::Sprite* thumb;
+        float hintRise;  // where above the thumb the hand's drag starts
+        const char* useImage;
+        engine::Vec2 anchor;
+        void (Eggcusted_View::*action)();
+        bool evenSliding = false;  // taken up while it still slides in
+    };
+    Step Thumb_Step(const Thumb& thumb);
+    void Next_Thumb_In(engine::Sprite* before, engine::Sprite* thumb);
     Step Egg_Step();
     void Egg_Action();
     Step Water_Step();
@@ -125,6 +134,9 @@ protected:
     // Whether the drop test of the thumbs' steps meets the bowl: a rectangle from the held tool's
     // box at (x, y) as wide as its right edge's x and `height` high.
     bool Meets_Bowl(engine::Vec2 corner, float height) const;
+    // Whether a thumb not used yet meets the bowl by that test; if so it is used from now on and the
+    // touch that took it up is spent.
+    bool Lands_In_Bowl(engine::Sprite* thumb, engine::Vec2 corner, float height);
     engine::Vec2 Bowl_Point() const { return Mixing_Bowl->getPosition(); }
 
     bool Finger_Down_ = false;

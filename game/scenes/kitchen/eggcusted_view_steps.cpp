@@ -20,36 +20,52 @@ void Eggcusted_View::Build_Steps() {
 }
 
 // What the four thumbs from the plate share: the hand drags from just above the thumb to the bowl and
-// taps the bowl once it is held; a release sends it back to the plate.
-Activity_Frame::Step Eggcusted_View::Thumb_Step(Sprite* thumb, float hintRise) {
+// taps the bowl once it is held; a touch on the thumb takes it up as its use image, held at `anchor`;
+// every move of it asks `action` whether it has reached the bowl; a release sends it back to the plate.
+Activity_Frame::Step Eggcusted_View::Thumb_Step(const Thumb& t) {
     return {
         .pick_hint =
-            [this, thumb, hintRise] {
-                Hint_Drag(thumb->getPosition() + Vec2{0, hintRise}, Bowl_Point() + Vec2{0, 50});
+            [this, t] {
+                Hint_Drag(t.thumb->getPosition() + Vec2{0, t.hintRise}, Bowl_Point() + Vec2{0, 50});
             },
         .drop_hint =
             [this] {
                 Hint_Tap(Bowl_Point() + Vec2{0, 50});
             },
-        .home = thumb,
+        .began =
+            [this, t] {
+                if (!Thumb_Touched(t.thumb, t.evenSliding)) return;
+                Pick_Up(t.thumb, t.useImage);
+                Active_Tool->setAnchorPoint(t.anchor);
+            },
+        .moved = [this, t] { (this->*t.action)(); },
+        .home = t.thumb,
     };
+}
+
+// The plate's next thumb: the one before goes, this one slides in and is shown to the child.
+void Eggcusted_View::Next_Thumb_In(Sprite* before, Sprite* thumb) {
+    kitchen::Glide_Out(before, 0, {1000, 0});
+    Slide_In(thumb, 1.1f, {-1000, 0});
+    After(2.1f, &Eggcusted_View::Tool_Indication);
+}
+
+bool Eggcusted_View::Lands_In_Bowl(Sprite* thumb, Vec2 corner, float height) {
+    if (thumb->getTag() != -1 || !Meets_Bowl(corner, height)) return false;
+    Reset_Began();
+    thumb->setTag(1);
+    return true;
 }
 
 // The egg: the plate brings it; cracked over the bowl, it falls in.
 
 Activity_Frame::Step Eggcusted_View::Egg_Step() {
-    Step step = Thumb_Step(Egg_Thumb, 50);
+    Step step = Thumb_Step({Egg_Thumb, 50, "EGV_Use_Egg_Fram_1.png", {0.5f, 0.5f}, &Eggcusted_View::Egg_Action});
     step.enter = [this] {
         Slide_In(Plate, 0, {-1000, 0});
         kitchen::Glide_In(Egg_Thumb, 0, {-1000, 0});
         After(1.1f, &Eggcusted_View::Tool_Indication);
     };
-    step.began = [this] {
-        if (!Thumb_Touched(Egg_Thumb)) return;
-        Pick_Up(Egg_Thumb, "EGV_Use_Egg_Fram_1.png");
-        Active_Tool->setAnchorPoint({0.5f, 0.5f});
-    };
-    step.moved = [this] { Egg_Action(); };
     // The hand taps the bowl's middle, a point right of where the egg counts as over it: aim at the
     // middle of the bowl's opening instead.
     step.aim = [this] { return Aim_Tool_Centre({261, 629}); };
@@ -58,9 +74,7 @@ Activity_Frame::Step Eggcusted_View::Egg_Step() {
 
 void Eggcusted_View::Egg_Action() {
     const Rect tool = Active_Tool->getBoundingBox();
-    if (Egg_Thumb->getTag() != -1 || !Meets_Bowl({tool.midX(), tool.midY()}, 100)) return;
-    Reset_Began();
-    Egg_Thumb->setTag(1);
+    if (!Lands_In_Bowl(Egg_Thumb, {tool.midX(), tool.midY()}, 100)) return;
     Tool_Sound_Id = Play_Sound("Put_Sfx.mp3");
     Active_Tool->setPosition(301, 614);
     Active_Tool->runAction(Sequence::create(JumpBy::create(1, {0, 0}, 15, 2), CallFunc::create([this] {
@@ -83,26 +97,15 @@ void Eggcusted_View::Egg_Action() {
 // The water: the jug tips over the bowl and the water rises in it.
 
 Activity_Frame::Step Eggcusted_View::Water_Step() {
-    Step step = Thumb_Step(Water_Jug_Thumb, 50);
-    step.enter = [this] {
-        kitchen::Glide_Out(Plate, 0, {1000, 0});
-        Slide_In(Water_Jug_Thumb, 1.1f, {-1000, 0});
-        After(2.1f, &Eggcusted_View::Tool_Indication);
-    };
-    step.began = [this] {
-        if (!Thumb_Touched(Water_Jug_Thumb)) return;
-        Pick_Up(Water_Jug_Thumb, "EGV_Water_Jug_Use.png");
-        Active_Tool->setAnchorPoint({0.9f, 0.5f});
-    };
-    step.moved = [this] { Waterjug_Action(); };
+    Step step =
+        Thumb_Step({Water_Jug_Thumb, 50, "EGV_Water_Jug_Use.png", {0.9f, 0.5f}, &Eggcusted_View::Waterjug_Action});
+    step.enter = [this] { Next_Thumb_In(Plate, Water_Jug_Thumb); };
     return step;
 }
 
 void Eggcusted_View::Waterjug_Action() {
     const Rect tool = Active_Tool->getBoundingBox();
-    if (Water_Jug_Thumb->getTag() != -1 || !Meets_Bowl({tool.minX(), tool.minY()}, 70)) return;
-    Reset_Began();
-    Water_Jug_Thumb->setTag(1);
+    if (!Lands_In_Bowl(Water_Jug_Thumb, {tool.minX(), tool.minY()}, 70)) return;
     auto* pour = CallFunc::create([this] {
         Pouring_Jug->setVisible(true);
         Tool_Sound_Id = Play_Sound("pour_liquid.mp3", true);
@@ -128,26 +131,14 @@ void Eggcusted_View::Waterjug_Action() {
 // The salt: the shaker is shaken five times over the bowl.
 
 Activity_Frame::Step Eggcusted_View::Salt_Step() {
-    Step step = Thumb_Step(Salt_Thumb, 50);
-    step.enter = [this] {
-        kitchen::Glide_Out(Water_Jug_Thumb, 0, {1000, 0});
-        Slide_In(Salt_Thumb, 1.1f, {-1000, 0});
-        After(2.1f, &Eggcusted_View::Tool_Indication);
-    };
-    step.began = [this] {
-        if (!Thumb_Touched(Salt_Thumb)) return;
-        Pick_Up(Salt_Thumb, "EGV_Salt_Use.png");
-        Active_Tool->setAnchorPoint({0.5f, 0.5f});
-    };
-    step.moved = [this] { Salt_Action(); };
+    Step step = Thumb_Step({Salt_Thumb, 50, "EGV_Salt_Use.png", {0.5f, 0.5f}, &Eggcusted_View::Salt_Action});
+    step.enter = [this] { Next_Thumb_In(Water_Jug_Thumb, Salt_Thumb); };
     return step;
 }
 
 void Eggcusted_View::Salt_Action() {
     const Rect tool = Active_Tool->getBoundingBox();
-    if (Salt_Thumb->getTag() != -1 || !Meets_Bowl({tool.minX(), tool.minY()}, 70)) return;
-    Reset_Began();
-    Salt_Thumb->setTag(1);
+    if (!Lands_In_Bowl(Salt_Thumb, {tool.minX(), tool.minY()}, 70)) return;
     auto* shake = Sequence::create(MoveBy::create(0.2f, {-20, -10}), CallFunc::create([this] { Salt_Shake(); }),
                                    MoveBy::create(0.2f, {20, 10}));
     auto* home = CallFunc::create([this] {
@@ -175,26 +166,14 @@ void Eggcusted_View::Salt_Shake() {
 // The spoon: put into the bowl for the stirring. It can be taken while it still slides in.
 
 Activity_Frame::Step Eggcusted_View::Spoon_Step() {
-    Step step = Thumb_Step(Spoon_Thumb, 20);
-    step.enter = [this] {
-        kitchen::Glide_Out(Salt_Thumb, 0, {1000, 0});
-        Slide_In(Spoon_Thumb, 1.1f, {-1000, 0});
-        After(2.1f, &Eggcusted_View::Tool_Indication);
-    };
-    step.began = [this] {
-        if (!Thumb_Touched(Spoon_Thumb, true)) return;
-        Pick_Up(Spoon_Thumb, "EGV_Use_Spoon.png");
-        Active_Tool->setAnchorPoint({0.8f, 0.7f});
-    };
-    step.moved = [this] { Spoon_Action(); };
+    Step step = Thumb_Step({Spoon_Thumb, 20, "EGV_Use_Spoon.png", {0.8f, 0.7f}, &Eggcusted_View::Spoon_Action, true});
+    step.enter = [this] { Next_Thumb_In(Salt_Thumb, Spoon_Thumb); };
     return step;
 }
 
 void Eggcusted_View::Spoon_Action() {
     const Rect tool = Active_Tool->getBoundingBox();
-    if (Spoon_Thumb->getTag() != -1 || !Meets_Bowl({tool.minX(), tool.minY()}, 70)) return;
-    Reset_Began();
-    Spoon_Thumb->setTag(1);
+    if (!Lands_In_Bowl(Spoon_Thumb, {tool.minX(), tool.minY()}, 70)) return;
     Play_Sound("item_back_to_place.mp3");
     Bowl_Spoon->setVisible(true);
     Active_Tool->setVisible(false);
