@@ -5,6 +5,8 @@
 #include "engine/actions.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/event_dispatcher.h"
 #include "services/bridge_class.h"
 #include "services/effects.h"
 #include "services/game_state.h"
@@ -169,6 +171,10 @@ void Setting_Panel::Previous_Tap() {
                                              DelayTime::create(2)));
     Play_Sound("Button_Press.mp3");
     Selected_Level = Selected_Level == 1 ? 10 : Selected_Level - 1;
+    // Nothing else may change the scene in the half second before the switch (the colouring scene's
+    // back arrow would leave the game in the picker believing it is in the level chosen here); the
+    // next scene switches input on again as it starts.
+    Engine::current().events().setEnabled(false);
     scheduleOnce([this](float) { Replace_Next_Level(); }, 0.5f, "Replace_Next_Level");
 }
 

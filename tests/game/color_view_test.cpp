@@ -277,4 +277,18 @@ TEST_F(ColourTest, TheBackArrowWaitsWhileAPopupIsOpenAndThenReturnsToThePicker) 
     EXPECT_EQ(lastSwitch(at), "ColorPage_Selection fade 0.3");
 }
 
+// The overlay's previous-level control leaves for the playground half a second after its tap; the
+// back arrow tapped in that half second must not take the child to the picker instead, with the game
+// believing it is in level 9.
+TEST_F(ColourTest, TheBackArrowRightAfterThePreviousLevelControlLeavesTheLevelChangeAlone) {
+    ASSERT_NE(open(), nullptr);
+    tapNode(CV_STN->Previous_Btn);
+    EXPECT_EQ(Selected_Level, 9);
+    h->frames(2);
+    tapAt(worldOf(view->Back_Btn));
+    h->wait(2);
+    EXPECT_EQ(h->sceneName(), "Play_View");
+    EXPECT_EQ(Selected_Level, 9);
+}
+
 }  // namespace
