@@ -121,6 +121,8 @@ protected:
     // What several steps share
     // A tap on one of the oven's or the fan's parts: the hints go and the tap sounds.
     void Tap_Sound();
+    // The door tapped open or shut into `state` (1 open, 2 shut, 3 open again).
+    void Swing_Oven_Door(int state, const char* image);
     // The praise of every oven step: a voice each time, the burst at the oven, the next step.
     void Oven_Praise();
     // The end of a step done at the bowl: the gated praise with its burst, the next step.

@@ -244,13 +244,19 @@ Activity_Frame::Step Eggcusted_View::Door_Open_Step() {
                 if (!Touched(Oven_Door) || !Oven_Door->isVisible() || Oven_Door->getTag() != -1 ||
                     Oven->getNumberOfRunningActions() > 0)
                     return;
-                Tap_Sound();
-                Oven_Door->setTag(1);
-                Tool_Sound_Id = Play_Sound("Oven_Door.mp3");
-                Oven_Door->setTexture("EGV_Oven_OpenDoor.png");
-                After(0.2f, &Eggcusted_View::Oven_Praise);
+                Swing_Oven_Door(1, "EGV_Oven_OpenDoor.png");
             },
     };
+}
+
+// The oven door tapped open or shut: its sound and its picture, the door's new state in its tag, and
+// the oven step's praise.
+void Eggcusted_View::Swing_Oven_Door(int state, const char* image) {
+    Tap_Sound();
+    Oven_Door->setTag(state);
+    Tool_Sound_Id = Play_Sound("Oven_Door.mp3");
+    Oven_Door->setTexture(image);
+    After(0.2f, &Eggcusted_View::Oven_Praise);
 }
 
 // The bowl goes into the oven.
@@ -303,11 +309,7 @@ Activity_Frame::Step Eggcusted_View::Door_Close_Step() {
                 if (!Rect(23, 435, 234, 70).containsPoint(Touch_Point) || !Oven_Door->isVisible() ||
                     Oven_Door->getTag() != 1 || Oven->getNumberOfRunningActions() > 0)
                     return;
-                Tap_Sound();
-                Tool_Sound_Id = Play_Sound("Oven_Door.mp3");
-                Oven_Door->setTag(2);
-                Oven_Door->setTexture("EGV_Oven_CloseDoor.png");
-                After(0.2f, &Eggcusted_View::Oven_Praise);
+                Swing_Oven_Door(2, "EGV_Oven_CloseDoor.png");
             },
     };
 }
@@ -384,11 +386,7 @@ Activity_Frame::Step Eggcusted_View::Door_Reopen_Step() {
                 if (!Rect(57, 527, 206, 130).containsPoint(Touch_Point) || !Oven_Door->isVisible() ||
                     Oven_Door->getTag() != 2)
                     return;
-                Tap_Sound();
-                Oven_Door->setTag(3);
-                Tool_Sound_Id = Play_Sound("Oven_Door.mp3");
-                Oven_Door->setTexture("EGV_Oven_OpenDoor.png");
-                After(0.2f, &Eggcusted_View::Oven_Praise);
+                Swing_Oven_Door(3, "EGV_Oven_OpenDoor.png");
             },
     };
 }
